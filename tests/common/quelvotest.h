@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <QFile>
 #include <memory>
 

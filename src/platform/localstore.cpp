@@ -1,0 +1,117 @@
+#include "platform/localstore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+LocalStore::LocalStore(const QString &name, const QString &folder)
+{
+    QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder;
+    QDir().mkpath(dir);
+    m_path = QDir(dir).filePath(name + QStringLiteral(".json"));
+    load();
+}
+
+QVariant LocalStore::value(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.constEnd())
+        return {};
+    const QJsonValue v = it.value();
+    switch (v.type()) {
+    case QJsonValue::Bool:
+        return v.toBool();
+    case QJsonValue::Double:
+        return v.toDouble();
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Null:
+        return QVariant::fromValue(nullptr);
+    default:
+        return v.toVariant();
+    }
+}
+
+static QJsonValue toJson(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return QJsonValue::Null;
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return value.toString();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return value.toDouble();
+    default:
+        return QJsonValue::fromVariant(value);
+    }
+}
+
+void LocalStore::setValue(const QString &key, const QVariant &value)
+{
+    m_values.insert(key, toJson(value));
+    save();
+}
+
+void LocalStore::remove(const QString &key)
+{
+    if (m_values.contains(key)) {
+        m_values.remove(key);
+        save();
+    }
+}
+
+void LocalStore::load()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    QJsonParseError error{};
+    QJsonDocument doc;
+    bool readable = file.open(QIODevice::ReadOnly);
+    if (readable)
+        doc = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (readable && error.error == QJsonParseError::NoError && doc.isObject()) {
+        m_values = doc.object();
+        return;
+    }
+
+    const QString aside =
+        m_path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (QFile::rename(m_path, aside)) {
+        qWarning("Local store %s could not be read; it was moved to %s and the store starts empty.",
+                 qPrintable(QFileInfo(m_path).fileName()), qPrintable(aside));
+    } else {
+        m_persistent = false;
+        qWarning("Local store %s could not be read nor moved aside; this run keeps its values in memory only.",
+                 qPrintable(m_path));
+    }
+}
+
+void LocalStore::save()
+{
+    if (!m_persistent)
+        return;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("Local store %s cannot be written: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        return;
+    }
+    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Compact));
+    if (!file.commit())
+        qWarning("Local store %s cannot be written: %s", qPrintable(m_path), qPrintable(file.errorString()));
+}
