@@ -106,9 +106,24 @@ bool JoomlaUtils::isFacebookUser(std::optional<bool> flag)
     return s.facebookUser;
 }
 
+QueryPairs JoomlaUtils::getUserCredentialPairs()
+{
+    return {{QStringLiteral("username"), s.usernameJoomla}, {QStringLiteral("password"), s.passwordJoomla}};
+}
+
 QString JoomlaUtils::getUserCredentials()
 {
-    return QStringLiteral("&username=") + s.usernameJoomla + QStringLiteral("&password=") + s.passwordJoomla;
+    return joinPairs(getUserCredentialPairs());
+}
+
+RequestUrl JoomlaUtils::requestFrame(const QString &action)
+{
+    RequestUrl url(s.joomlaUrlBase + QStringLiteral("index.php"));
+    url.add(QStringLiteral("option"), QStringLiteral("com_xml_request"))
+        .add(QStringLiteral("view"), QStringLiteral("requesttables"))
+        .add(QStringLiteral("tmpl"), QStringLiteral("raw"))
+        .add(QStringLiteral("action"), action);
+    return url;
 }
 
 static QString shortestNumber(double value)
@@ -136,32 +151,37 @@ QString JoomlaUtils::dateText(const QDateTime &when)
 
 QString JoomlaUtils::getLogStuff()
 {
-    QString suffix;
-    suffix += QStringLiteral("&versao=") + minhaVersao();
-    suffix += QStringLiteral("&is_ios=") + boolText(kIsIOS);
-    suffix += QStringLiteral("&is_android=") + boolText(kIsAndroid);
-    suffix += QStringLiteral("&username_log=") + s.usernameJoomla;
-    suffix += QStringLiteral("&password_log=") + s.passwordJoomla;
+    return joinPairs(getLogStuffPairs());
+}
+
+QueryPairs JoomlaUtils::getLogStuffPairs()
+{
+    QueryPairs suffix;
+    suffix.append({QStringLiteral("versao"), minhaVersao()});
+    suffix.append({QStringLiteral("is_ios"), boolText(kIsIOS)});
+    suffix.append({QStringLiteral("is_android"), boolText(kIsAndroid)});
+    suffix.append({QStringLiteral("username_log"), s.usernameJoomla});
+    suffix.append({QStringLiteral("password_log"), s.passwordJoomla});
 
     // The screen keys and the locale come from the running window; when it is not there,
     // the keys still missing are left out and the suffix goes on with the date.
     if (const std::optional<ApplicationMetrics> m = s.metrics ? s.metrics() : std::nullopt) {
-        suffix += QStringLiteral("&width_cel=") + shortestNumber(m->width);
-        suffix += QStringLiteral("&height_cel=") + shortestNumber(m->height);
-        suffix += QStringLiteral("&dpi_app=") + QString::number(m->designDpi);
-        suffix += QStringLiteral("&dpi_runtime=") + QString::number(m->runtimeDpi);
-        suffix += QStringLiteral("&dpiapp=") + QString::number(m->designDpi);
-        suffix += QStringLiteral("&estou_no_velisa=") + boolText(kIsVelisa);
+        suffix.append({QStringLiteral("width_cel"), shortestNumber(m->width)});
+        suffix.append({QStringLiteral("height_cel"), shortestNumber(m->height)});
+        suffix.append({QStringLiteral("dpi_app"), QString::number(m->designDpi)});
+        suffix.append({QStringLiteral("dpi_runtime"), QString::number(m->runtimeDpi)});
+        suffix.append({QStringLiteral("dpiapp"), QString::number(m->designDpi)});
+        suffix.append({QStringLiteral("estou_no_velisa"), boolText(kIsVelisa)});
         const QStringList chain = ResourceBundle::instance()->localeChain();
         if (!chain.isEmpty())
-            suffix += QStringLiteral("&meuidioma=") + chain.first();
+            suffix.append({QStringLiteral("meuidioma"), chain.first()});
     }
 
-    suffix += QStringLiteral("&log_date=") + dateText(QDateTime::currentDateTime());
+    suffix.append({QStringLiteral("log_date"), dateText(QDateTime::currentDateTime())});
     const double random = QRandomGenerator::global()->generateDouble() * 100.0;
-    suffix += QStringLiteral("&meuRandi=") + QString::number(static_cast<int>(std::floor(random + 0.5)));
+    suffix.append({QStringLiteral("meuRandi"), QString::number(static_cast<int>(std::floor(random + 0.5)))});
     if (s.isUserLogged)
-        suffix += getUserCredentials();
+        suffix.append(getUserCredentialPairs());
     return suffix;
 }
 

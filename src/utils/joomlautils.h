@@ -11,6 +11,7 @@ class QJSEngine;
 #include <optional>
 
 #include "platform/eventdispatcher.h"
+#include "platform/requesturl.h"
 
 #ifndef QUELVO_EDITION_VELISA
 #define QUELVO_EDITION_VELISA 0
@@ -85,8 +86,12 @@ public:
 
     // "&username=" + user name + "&password=" + hash, whatever the login state.
     Q_INVOKABLE static QString getUserCredentials();
+    static QueryPairs getUserCredentialPairs();
     // The common query suffix, built anew at each call.
     Q_INVOKABLE static QString getLogStuff();
+    static QueryPairs getLogStuffPairs();
+    // base URL + "index.php?option=com_xml_request&view=requesttables&tmpl=raw&action=" + action
+    static RequestUrl requestFrame(const QString &action);
     // The device identifier, made once per installation.
     Q_INVOKABLE static QString getUUID_gambi();
     // The date text of the suffix, e.g. "Sat Dec 26 06:37:03 GMT-0300 2026".

@@ -1,0 +1,130 @@
+#include "components/kesto/http_request/httpserviceorvani.h"
+
+#include "utils/joomlautils.h"
+
+#include <QCoreApplication>
+
+static RequestServiceHost *s_host = nullptr;
+
+void HTTPServiceOrvani::setHost(RequestServiceHost *host)
+{
+    s_host = host;
+}
+
+RequestServiceHost *HTTPServiceOrvani::host()
+{
+    return s_host;
+}
+
+QSharedPointer<HTTPServiceOrvani> HTTPServiceOrvani::create(QString rootUrl, QString destination)
+{
+    return QSharedPointer<HTTPServiceOrvani>(new HTTPServiceOrvani(std::move(rootUrl), std::move(destination)),
+                                             &QObject::deleteLater);
+}
+
+HTTPServiceOrvani::HTTPServiceOrvani(QString rootUrl, QString destination)
+    : HttpGetService(std::move(rootUrl), std::move(destination))
+{
+}
+
+HTTPServiceOrvani::~HTTPServiceOrvani()
+{
+    if (s_host && m_listeningForRetry)
+        s_host->appEvents().removeEventListeners(QString::fromLatin1(kTryAgain), this);
+}
+
+RequestUrl HTTPServiceOrvani::outgoing(const RequestUrl &url)
+{
+    RequestUrl out = url;
+    out.replaceFirst(QChar(0x27), QChar(0xB4));
+    out.replaceFirst(QChar(0x22), QChar(0x201D));
+    out.replaceFirst(QLatin1Char('>'), QChar(0x203A));
+    out.replaceFirst(QLatin1Char('<'), QChar(0x2039));
+    out.add(JoomlaUtils::getLogStuffPairs());
+    return out;
+}
+
+quint64 HTTPServiceOrvani::send(const std::optional<QVariantMap> &parameters)
+{
+    if (JoomlaUtils::joomlaUrlBase().isEmpty() || url().isEmpty())
+        return 0;
+    m_lastSent = outgoing(url());
+    m_lastSendParameters = parameters.value_or(m_defaultParameters);
+    attachOwnHandlers();
+    return sendRequest(m_lastSent);
+}
+
+void HTTPServiceOrvani::attachOwnHandlers()
+{
+    // Removed and added again, so that they run after every handler added before this send.
+    events().removeEventListener(m_ownResult);
+    events().removeEventListener(m_ownFault);
+    m_ownResult = events().addEventListener(QString::fromLatin1(kResult), this,
+                                            [this](AppEvent &e) { ownResult(e.data()); });
+    m_ownFault = events().addEventListener(QString::fromLatin1(kFault), this, [this](AppEvent &) { failure(); });
+}
+
+void HTTPServiceOrvani::handleReply(QNetworkReply *reply)
+{
+    // A caller's handler may drop its last reference to this service.
+    const QSharedPointer<HTTPServiceOrvani> guard = sharedFromThis();
+    HttpGetService::handleReply(reply);
+}
+
+static bool isBareErrorText(const QVariant &answer)
+{
+    QVariant first = answer;
+    if (answer.typeId() == QMetaType::QVariantList) {
+        const QVariantList list = answer.toList();
+        if (list.isEmpty())
+            return false;
+        first = list.first();
+    }
+    return first.typeId() == QMetaType::QString && first.toString().contains(QLatin1String("error"));
+}
+
+void HTTPServiceOrvani::ownResult(const QVariant &answer)
+{
+    if (s_host)
+        s_host->setPopupWaiting(false);
+    if (isBareErrorText(answer)) {
+        failure();
+        return;
+    }
+    if (m_failed) {
+        if (s_host) {
+            s_host->appEvents().dispatchEvent(QString::fromLatin1(kWorked));
+            s_host->appEvents().removeEventListeners(QString::fromLatin1(kTryAgain), this);
+        }
+        m_failed = false;
+        m_listeningForRetry = false;
+        // Let go of the self-reference once the current event has been handled.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [keep = std::move(m_keepAliveWhileFailed)] {}, Qt::QueuedConnection);
+    }
+    if (JoomlaUtils::isCheckVersao()) {
+        m_checkQueue.clear();
+        JoomlaUtils::setIsCheckVersao(false);
+    }
+}
+
+void HTTPServiceOrvani::failure()
+{
+    if (JoomlaUtils::isCheckVersao())
+        m_checkQueue.append(m_lastSendParameters);
+    if (s_host) {
+        s_host->setPopupWaiting(false);
+        if (!m_listeningForRetry) {
+            m_listeningForRetry = true;
+            s_host->appEvents().addEventListener(QString::fromLatin1(kTryAgain), this,
+                                                 [this](AppEvent &) { send(m_lastSendParameters); });
+        }
+        s_host->appEvents().dispatchEvent(QString::fromLatin1(kShowRetry));
+        if (!m_failed)
+            s_host->openRetryDialog(JoomlaUtils::isCheckVersao() ? RequestServiceHost::RetryDialog::NoCancel
+                                                                 : RequestServiceHost::RetryDialog::Cancellable);
+    }
+    if (!m_failed)
+        m_keepAliveWhileFailed = sharedFromThis();
+    m_failed = true;
+}

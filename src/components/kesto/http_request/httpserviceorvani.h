@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QEnableSharedFromThis>
+#include <QSharedPointer>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "platform/httpgetservice.h"
+
+// What a request service needs of the running application: the app-event dispatcher,
+// the waiting overlay and the retry dialogs.
+class RequestServiceHost
+{
+public:
+    enum class RetryDialog { Cancellable, NoCancel };
+    virtual ~RequestServiceHost() = default;
+    virtual EventDispatcher &appEvents() = 0;
+    virtual void setPopupWaiting(bool on) = 0;
+    virtual void openRetryDialog(RetryDialog kind) = 0;
+};
+
+// The request service every screen uses. On top of the plain GET service it appends the
+// common query suffix at each send, replaces four characters of the address, hides the
+// waiting overlay at every answer, counts a bare-text answer containing "error" as a
+// failure, and runs the retry protocol with the retry dialogs.
+//
+// Make services with create(): while a service stands failed it keeps itself alive, so a
+// try-again still sends it after its owner has gone (handlers of a dead owner never run).
+class HTTPServiceOrvani : public HttpGetService, public QEnableSharedFromThis<HTTPServiceOrvani>
+{
+    Q_OBJECT
+public:
+    static constexpr const char *kTryAgain = "INTERNET_TENTARNOVAMENTE";
+    static constexpr const char *kShowRetry = "EXIBIR_POPUP_RETRY";
+    static constexpr const char *kWorked = "INTERNET_FUNCIONOU";
+
+    static QSharedPointer<HTTPServiceOrvani> create(QString rootUrl = {}, QString destination = {});
+    ~HTTPServiceOrvani() override;
+
+    static void setHost(RequestServiceHost *host);
+    static RequestServiceHost *host();
+
+    // Returns the request token, or 0 when nothing was sent (no base URL or no address).
+    quint64 send(const std::optional<QVariantMap> &parameters = std::nullopt);
+
+    bool internetBugou() const { return m_failed; }
+    const QVariantList &listaSends() const { return m_checkQueue; }
+    const QVariantMap &lastSendParameters() const { return m_lastSendParameters; }
+    // The text that the last send put on the wire (values unencoded).
+    const RequestUrl &lastSentUrl() const { return m_lastSent; }
+
+    // The outgoing address: the first ', ", > and < replaced by look-alikes, then the
+    // common query suffix built now.
+    static RequestUrl outgoing(const RequestUrl &url);
+
+private:
+    explicit HTTPServiceOrvani(QString rootUrl, QString destination);
+    void handleReply(QNetworkReply *reply) override;
+    void ownResult(const QVariant &answer);
+    void failure();
+    void attachOwnHandlers();
+
+    EventDispatcher::ListenerId m_ownResult = 0;
+    EventDispatcher::ListenerId m_ownFault = 0;
+    bool m_failed = false;
+    bool m_listeningForRetry = false;
+    QVariantList m_checkQueue;
+    QVariantMap m_defaultParameters;
+    QVariantMap m_lastSendParameters;
+    RequestUrl m_lastSent;
+    QSharedPointer<HTTPServiceOrvani> m_keepAliveWhileFailed;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include "platform/eventdispatcher.h"
+#include "platform/requesturl.h"
+
+class QNetworkAccessManager;
+
+// Sends GET requests and decodes the XML answers. Callers listen on events():
+// - "result": data is the decoded answer (see DecodedAnswer::delivered() and document());
+// - "fault": data is a map with "faultString" and "status" (the HTTP status, 0 when none).
+// Only https addresses are sent, and http ones on a loopback host; TLS errors are never
+// ignored; every transfer times out after kTransferTimeoutMs.
+class HttpGetService : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Delivery {
+        List, // a one-element list holding the document, or "" for an empty answer
+        Root  // the document itself, the bare text, or ""
+    };
+    static constexpr int kTransferTimeoutMs = 30000;
+    static constexpr const char *kResult = "result";
+    static constexpr const char *kFault = "fault";
+
+    // Both arguments are kept as given; nothing reads them.
+    explicit HttpGetService(QString rootUrl = {}, QString destination = {}, QObject *parent = nullptr);
+    ~HttpGetService() override;
+
+    const RequestUrl &url() const { return m_url; }
+    void setUrl(const RequestUrl &url) { m_url = url; }
+    Delivery delivery() const { return m_delivery; }
+    void setDelivery(Delivery d) { m_delivery = d; }
+
+    EventDispatcher &events() { return m_events; }
+    // Convenience for callers: handlers tied to the context's lifetime.
+    void onResult(QObject *context, std::function<void(const QVariant &answer)> handler);
+    void onFault(QObject *context, std::function<void(const QVariantMap &fault)> handler);
+
+    static bool isAllowedAddress(const QUrl &url);
+    static int transferTimeout() { return s_transferTimeoutMs; }
+    // Shorter time-outs let tests reach the time-out path quickly.
+    static void setTransferTimeout(int ms) { s_transferTimeoutMs = ms; }
+    static QNetworkAccessManager *network();
+
+protected:
+    // Sends the address as given; returns the request token (never 0).
+    quint64 sendRequest(const RequestUrl &address);
+    virtual void handleReply(QNetworkReply *reply);
+    void deliverFault(const QString &message, int status);
+
+private:
+    QString m_rootUrl;
+    QString m_destination;
+    RequestUrl m_url;
+    Delivery m_delivery = Delivery::List;
+    EventDispatcher m_events;
+    quint64 m_nextToken = 1;
+    static inline int s_transferTimeoutMs = kTransferTimeoutMs;
+};

@@ -1,0 +1,438 @@
+#include "quelvotest.h"
+#include "contentserver.h"
+#include "components/kesto/http_request/httpserviceorvani.h"
+#include "platform/resourcebundle.h"
+#include "utils/joomlautils.h"
+#include "utils/sessioncookieutils.h"
+#include "platform/credentialstore.h"
+
+using RetryDialog = RequestServiceHost::RetryDialog;
+
+// Stands in for the application: records the overlay, the dialogs and the app events.
+class TestHost : public RequestServiceHost
+{
+public:
+    EventDispatcher events;
+    QList<bool> waiting;
+    QList<RetryDialog> dialogs;
+    QStringList log; // "waiting:false", "dialog", app events
+    QObject context;
+
+    TestHost()
+    {
+        for (const char *name : {HTTPServiceOrvani::kShowRetry, HTTPServiceOrvani::kWorked})
+            events.addEventListener(QString::fromLatin1(name), &context,
+                                    [this](AppEvent &e) { log << e.type(); });
+    }
+    EventDispatcher &appEvents() override { return events; }
+    void setPopupWaiting(bool on) override
+    {
+        waiting << on;
+        log << QStringLiteral("waiting:%1").arg(on ? "true" : "false");
+    }
+    void openRetryDialog(RetryDialog kind) override
+    {
+        dialogs << kind;
+        log << QStringLiteral("dialog");
+    }
+    void tryAgain() { events.dispatchEvent(QString::fromLatin1(HTTPServiceOrvani::kTryAgain)); }
+};
+
+class TestHttpServiceOrvani : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sendsTheFrameTheParametersAndOneSuffix();
+    void credentialsSuffixOnlyWhileLoggedIn();
+    void replacesTheFirstOfFourCharacters_data();
+    void replacesTheFirstOfFourCharacters();
+    void typedTextCannotAddAQueryKey();
+    void nothingIsSentWithoutAnAddress();
+    void callersHandlersRunBeforeTheServicesOwn();
+    void errorTest_data();
+    void errorTest();
+    void faultsReachTheFailurePath_data();
+    void faultsReachTheFailurePath();
+    void retrySendsAgainWithAFreshSuffix();
+    void twoServicesFailingTogether();
+    void checkPhaseEndsAtAnyGoodAnswer();
+    void failedServiceOutlivesItsOwner();
+    void refusesPlainHttpElsewhere();
+
+private:
+    QSharedPointer<HTTPServiceOrvani> service(const QString &action, const QueryPairs &params = {});
+    bool waitForAnswers(int &count, int expected);
+
+    ContentServer *m_server = nullptr;
+    TestHost *m_host = nullptr;
+};
+
+void TestHttpServiceOrvani::initTestCase()
+{
+    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
+    m_server = new ContentServer(this);
+    QVERIFY(m_server->listen());
+}
+
+void TestHttpServiceOrvani::init()
+{
+    JoomlaUtils::resetForTests();
+    JoomlaUtils::configure(m_server->baseUrl());
+    JoomlaUtils::setMetricsProvider([] { return ApplicationMetrics{480, 800, 240, 240}; });
+    ResourceBundle::instance()->setLocaleChain({QStringLiteral("pt_BR")});
+    m_server->resetScripts();
+    m_server->clearLog();
+    m_host = new TestHost;
+    HTTPServiceOrvani::setHost(m_host);
+}
+
+void TestHttpServiceOrvani::cleanup()
+{
+    HTTPServiceOrvani::setHost(nullptr);
+    delete m_host;
+    m_host = nullptr;
+    HttpGetService::setTransferTimeout(HttpGetService::kTransferTimeoutMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QSharedPointer<HTTPServiceOrvani> TestHttpServiceOrvani::service(const QString &action, const QueryPairs &params)
+{
+    auto s = HTTPServiceOrvani::create();
+    RequestUrl url = JoomlaUtils::requestFrame(action);
+    url.add(params);
+    s->setUrl(url);
+    return s;
+}
+
+bool TestHttpServiceOrvani::waitForAnswers(int &count, int expected)
+{
+    QDeadlineTimer deadline(10000);
+    while (count < expected && !deadline.hasExpired())
+        QTest::qWait(5);
+    return count >= expected;
+}
+
+static QStringList keysOf(const ContentRequest &r)
+{
+    QStringList keys;
+    for (const auto &p : r.pairs)
+        keys << p.first;
+    return keys;
+}
+
+void TestHttpServiceOrvani::sendsTheFrameTheParametersAndOneSuffix()
+{
+    auto s = service("userLogin", {{"userName", "ana"}, {"password", "x"}});
+    int answers = 0;
+    QObject ctx;
+    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    QVERIFY(s->send() != 0);
+    QVERIFY(waitForAnswers(answers, 1));
+
+    const ContentRequest r = m_server->requests("userLogin").value(0);
+    QCOMPARE(r.path, QStringLiteral("/app_vd/index.php"));
+    QCOMPARE(keysOf(r), QStringList({"option", "view", "tmpl", "action", "userName", "password", "versao", "is_ios",
+                                     "is_android", "username_log", "password_log", "width_cel", "height_cel",
+                                     "dpi_app", "dpi_runtime", "dpiapp", "estou_no_velisa", "meuidioma", "log_date",
+                                     "meuRandi"}));
+    QCOMPARE(r.value("option"), QStringLiteral("com_xml_request"));
+    QCOMPARE(r.value("view"), QStringLiteral("requesttables"));
+    QCOMPARE(r.value("tmpl"), QStringLiteral("raw"));
+    QCOMPARE(r.value("meuidioma"), QStringLiteral("pt_BR"));
+    QVERIFY(r.value("log_date").contains(QStringLiteral(" GMT")));
+    QCOMPARE(r.suffixProblem, QString());
+    QCOMPARE(s->lastSendParameters(), QVariantMap());
+}
+
+void TestHttpServiceOrvani::credentialsSuffixOnlyWhileLoggedIn()
+{
+    JoomlaUtils::setUsernameJoomla("ana");
+    JoomlaUtils::setPasswordJoomla("h4sh");
+    auto s = service("termos");
+    int answers = 0;
+    QObject ctx;
+    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    s->send();
+    JoomlaUtils::setIsUserLogged(true);
+    s->send();
+    QVERIFY(waitForAnswers(answers, 2));
+    const QList<ContentRequest> log = m_server->requests("termos");
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log[0].value("username_log"), QStringLiteral("ana"));
+    QVERIFY(!log[0].hasKey("username"));
+    QCOMPARE(log[1].values("username"), QStringList{"ana"});
+    QCOMPARE(log[1].values("password"), QStringList{"h4sh"});
+    QCOMPARE(keysOf(log[1]).mid(keysOf(log[1]).size() - 2), QStringList({"username", "password"}));
+    QCOMPARE(log[1].suffixProblem, QString());
+}
+
+void TestHttpServiceOrvani::replacesTheFirstOfFourCharacters_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("none") << "plain text" << "plain text";
+    QTest::newRow("two apostrophes") << "d'ana'x" << QString("d\u00B4ana'x");
+    QTest::newRow("double quote") << "a\"b\"" << QString("a\u201Db\"");
+    QTest::newRow("angles") << "<b>x</b>" << QString("\u2039b\u203Ax</b>");
+    QTest::newRow("all four") << "'\"><'\"><" << QString("\u00B4\u201D\u203A\u2039'\"><");
+}
+
+void TestHttpServiceOrvani::replacesTheFirstOfFourCharacters()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, decoded);
+    JoomlaUtils::setUsernameJoomla("o'neil");
+    auto s = service("termos", {{"texto", value}});
+    int answers = 0;
+    QObject ctx;
+    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    s->send();
+    QVERIFY(waitForAnswers(answers, 1));
+    const ContentRequest r = m_server->requests("termos").value(0);
+    QCOMPARE(r.value("texto"), decoded);
+    // The suffix is appended after the replacement: its apostrophe travels unchanged.
+    QCOMPARE(r.value("username_log"), QStringLiteral("o'neil"));
+    QCOMPARE(s->url().value("texto"), value);
+}
+
+void TestHttpServiceOrvani::typedTextCannotAddAQueryKey()
+{
+    auto s = service("termos", {{"search", "a&action=evil b+c=d#e %41"}});
+    int answers = 0;
+    QObject ctx;
+    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    s->send();
+    QVERIFY(waitForAnswers(answers, 1));
+    const ContentRequest r = m_server->requests("termos").value(0);
+    QCOMPARE(r.value("search"), QStringLiteral("a&action=evil b+c=d#e %41"));
+    QCOMPARE(r.values("action"), QStringList{"termos"});
+}
+
+void TestHttpServiceOrvani::nothingIsSentWithoutAnAddress()
+{
+    auto noUrl = HTTPServiceOrvani::create();
+    QCOMPARE(noUrl->send(), quint64(0));
+    auto s = service("termos");
+    JoomlaUtils::configure(QString());
+    QCOMPARE(s->send(), quint64(0));
+    QVERIFY(s->lastSentUrl().isEmpty());
+    JoomlaUtils::configure(m_server->baseUrl());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_server->requests().size(), 0);
+    QVERIFY(m_host->log.isEmpty());
+}
+
+void TestHttpServiceOrvani::callersHandlersRunBeforeTheServicesOwn()
+{
+    auto s = service("termos");
+    QObject ctx;
+    int answers = 0;
+    s->onResult(&ctx, [&](const QVariant &answer) {
+        m_host->log << QStringLiteral("caller");
+        QCOMPARE(answer.typeId(), int(QMetaType::QVariantList));
+        ++answers;
+    });
+    s->send();
+    s->send(); // a second send re-attaches the service's own handler, still last
+    QVERIFY(waitForAnswers(answers, 2));
+    QCOMPARE(m_host->log, QStringList({"caller", "waiting:false", "caller", "waiting:false"}));
+}
+
+void TestHttpServiceOrvani::errorTest_data()
+{
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("bare error") << Behaviour::bareText("error: db failure") << true;
+    QTest::newRow("error inside a text") << Behaviour::bareText("there was an error here") << true;
+    QTest::newRow("capital Error") << Behaviour::bareText("Error: db failure") << false;
+    QTest::newRow("xml message error")
+        << Behaviour::rawBody("<xml><message><valor>error</valor></message></xml>") << false;
+    QTest::newRow("empty answer") << Behaviour::empty() << false;
+    QTest::newRow("ok text") << Behaviour::bareText("ok") << false;
+}
+
+void TestHttpServiceOrvani::errorTest()
+{
+    QFETCH(Behaviour, behaviour);
+    QFETCH(bool, fails);
+    m_server->script("termos", behaviour);
+    auto s = service("termos");
+    QObject ctx;
+    int results = 0, faults = 0;
+    s->onResult(&ctx, [&](const QVariant &) { ++results; });
+    s->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+    s->send();
+    QVERIFY(waitForAnswers(results, 1));
+    QCOMPARE(faults, 0); // a failed error test never calls the callers' fault handlers
+    QCOMPARE(s->internetBugou(), fails);
+    QCOMPARE(m_host->dialogs.size(), fails ? 1 : 0);
+    if (fails)
+        QCOMPARE(m_host->dialogs.first(), RetryDialog::Cancellable);
+}
+
+void TestHttpServiceOrvani::faultsReachTheFailurePath_data()
+{
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::addColumn<int>("status");
+    QTest::newRow("http 500") << Behaviour::http500() << 500;
+    QTest::newRow("dropped connection") << Behaviour::drop() << 0;
+    QTest::newRow("time-out") << Behaviour::delayed(3000) << 0;
+}
+
+void TestHttpServiceOrvani::faultsReachTheFailurePath()
+{
+    QFETCH(Behaviour, behaviour);
+    QFETCH(int, status);
+    HttpGetService::setTransferTimeout(300);
+    m_server->script("termos", behaviour);
+    auto s = service("termos");
+    QObject ctx;
+    int results = 0, faults = 0;
+    s->onResult(&ctx, [&](const QVariant &) { ++results; });
+    s->onFault(&ctx, [&](const QVariantMap &fault) {
+        m_host->log << QStringLiteral("callerFault");
+        QCOMPARE(fault.value("status").toInt(), status);
+        ++faults;
+    });
+    s->send();
+    QVERIFY(waitForAnswers(faults, 1));
+    QCOMPARE(results, 0);
+    QVERIFY(s->internetBugou());
+    QCOMPARE(m_host->log, QStringList({"callerFault", "waiting:false", "EXIBIR_POPUP_RETRY", "dialog"}));
+}
+
+void TestHttpServiceOrvani::retrySendsAgainWithAFreshSuffix()
+{
+    m_server->enqueue("termos", Behaviour::http500());
+    m_server->enqueue("termos", Behaviour::http500());
+    auto s = service("termos", {{"linguagem", "pt_BR"}});
+    QObject ctx;
+    int results = 0, faults = 0;
+    s->onResult(&ctx, [&](const QVariant &) { ++results; });
+    s->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+    s->send();
+    QVERIFY(waitForAnswers(faults, 1));
+    m_host->tryAgain();
+    QVERIFY(waitForAnswers(faults, 2));
+    QCOMPARE(m_host->dialogs.size(), 1); // a service that stands failed opens no second dialog
+    m_host->tryAgain();
+    QVERIFY(waitForAnswers(results, 1));
+    QVERIFY(!s->internetBugou());
+    QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 1);
+
+    const QList<ContentRequest> log = m_server->requests("termos");
+    QCOMPARE(log.size(), 3);
+    for (const ContentRequest &r : log) {
+        QCOMPARE(r.values("versao").size(), 1);
+        QCOMPARE(r.values("linguagem"), QStringList{"pt_BR"});
+        QCOMPARE(r.suffixProblem, QString());
+    }
+    // After the good answer the service no longer answers try-again.
+    m_host->tryAgain();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_server->requests("termos").size(), 3);
+}
+
+void TestHttpServiceOrvani::twoServicesFailingTogether()
+{
+    m_server->enqueue("termos", Behaviour::http500());
+    m_server->script("checarDispositivo", Behaviour::drop()); // the network layer may try a drop twice
+    auto a = service("termos");
+    auto b = service("checarDispositivo");
+    QObject ctx;
+    int faults = 0, results = 0;
+    for (auto *s : {a.data(), b.data()}) {
+        s->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+        s->onResult(&ctx, [&](const QVariant &) { ++results; });
+    }
+    a->send();
+    b->send();
+    QVERIFY(waitForAnswers(faults, 2));
+    QCOMPARE(m_host->dialogs.size(), 2);
+
+    m_server->script("checarDispositivo", Behaviour::normal());
+    m_server->script("termos", Behaviour::held());
+    const int checksBefore = m_server->requestCount("checarDispositivo");
+    m_host->tryAgain(); // one tap sends both again
+    QVERIFY(waitForAnswers(results, 1));
+    QVERIFY(m_server->waitForRequest("termos", 5000, 2));
+    QCOMPARE(m_server->requestCount("checarDispositivo"), checksBefore + 1);
+    QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 1); // the first good answer closes every dialog
+    QVERIFY(a->internetBugou());
+    m_server->release("termos");
+    QVERIFY(waitForAnswers(results, 2));
+    QVERIFY(!a->internetBugou());
+}
+
+void TestHttpServiceOrvani::checkPhaseEndsAtAnyGoodAnswer()
+{
+    JoomlaUtils::setIsCheckVersao(true);
+    m_server->enqueue("checarDispositivo", Behaviour::http500());
+    auto check = service("checarDispositivo");
+    auto screen = service("termos");
+    QObject ctx;
+    int faults = 0, results = 0;
+    check->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+    screen->onResult(&ctx, [&](const QVariant &) { ++results; });
+    check->send();
+    QVERIFY(waitForAnswers(faults, 1));
+    QCOMPARE(m_host->dialogs, QList<RetryDialog>{RetryDialog::NoCancel});
+    QCOMPARE(check->listaSends().size(), 1);
+
+    screen->send();
+    QVERIFY(waitForAnswers(results, 1));
+    QVERIFY(!JoomlaUtils::isCheckVersao());
+    QCOMPARE(check->listaSends().size(), 1); // other services keep their records
+
+    m_server->enqueue("termos", Behaviour::http500());
+    auto later = service("termos");
+    later->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+    later->send();
+    QVERIFY(waitForAnswers(faults, 2));
+    QCOMPARE(m_host->dialogs.last(), RetryDialog::Cancellable);
+    QVERIFY(later->listaSends().isEmpty());
+}
+
+void TestHttpServiceOrvani::failedServiceOutlivesItsOwner()
+{
+    m_server->enqueue("termos", Behaviour::http500());
+    QPointer<HTTPServiceOrvani> watch;
+    int ownerResults = 0, survivorResults = 0, faults = 0;
+    QObject survivor;
+    {
+        auto *owner = new QObject;
+        auto s = service("termos");
+        watch = s.data();
+        s->onResult(owner, [&](const QVariant &) { ++ownerResults; });
+        s->onResult(&survivor, [&](const QVariant &) { ++survivorResults; });
+        s->onFault(&survivor, [&](const QVariantMap &) { ++faults; });
+        s->send();
+        QVERIFY(waitForAnswers(faults, 1));
+        delete owner; // the screen goes, and with it its reference
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch);
+    m_host->tryAgain();
+    QVERIFY(waitForAnswers(survivorResults, 1));
+    QCOMPARE(ownerResults, 0);
+    QTRY_VERIFY(watch.isNull()); // let go after its good answer
+}
+
+void TestHttpServiceOrvani::refusesPlainHttpElsewhere()
+{
+    JoomlaUtils::configure(QStringLiteral("http://content.example/app_vd/"));
+    auto s = service("termos");
+    QObject ctx;
+    int faults = 0;
+    s->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+    QVERIFY(s->send() != 0);
+    QVERIFY(waitForAnswers(faults, 1));
+    QVERIFY(s->internetBugou());
+}
+
+QUELVO_TEST_MAIN(TestHttpServiceOrvani)
+#include "tst_httpserviceorvani.moc"
