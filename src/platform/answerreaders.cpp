@@ -3,7 +3,7 @@
 #include <QVariantMap>
 #include <cmath>
 
-namespace answer {
+namespace answerreaders {
 
 QVariantList asList(const QVariant &value)
 {
@@ -102,4 +102,4 @@ QVariant gridData(const QVariant &answer)
     return first(path(documentOf(answer), gridPath));
 }
 
-} // namespace answer
+} // namespace answerreaders

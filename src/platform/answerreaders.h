@@ -8,7 +8,7 @@
 // Small readers over decoded answers (see DecodedAnswer for the tree). None of
 // them fails: a missing element reads as an invalid QVariant, "" or an empty
 // list, so a reader can walk a path and test once at the end.
-namespace answer {
+namespace answerreaders {
 
 // A repeatable element as a list: a list stays as it is, one value becomes a
 // list of one, an absent value (invalid QVariant) an empty list.
@@ -44,4 +44,4 @@ QString recordValue(const QVariant &record, const QString &field, bool *found = 
 // repeats, the first. Invalid when the path is missing.
 QVariant gridData(const QVariant &answer);
 
-} // namespace answer
+} // namespace answerreaders

@@ -190,7 +190,7 @@ void TestXmlAnswerDecoder::readsRecordAnswer()
     QFETCH(bool, found);
     QFETCH(QString, value);
     bool wasFound = !found;
-    QCOMPARE(answer::recordValue(answer::recordRoot(answer), field, &wasFound), value);
+    QCOMPARE(answerreaders::recordValue(answerreaders::recordRoot(answer), field, &wasFound), value);
     QCOMPARE(wasFound, found);
 }
 
@@ -229,15 +229,16 @@ void TestXmlAnswerDecoder::readsGridAnswer()
     QFETCH(QByteArray, body);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, firstItems);
-    const QVariantList posts =
-        answer::asList(answer::child(answer::gridData(XmlAnswerDecoder::decode(body).delivered()), "post"));
+    const QVariantList posts = answerreaders::asList(
+        answerreaders::child(answerreaders::gridData(XmlAnswerDecoder::decode(body).delivered()), "post"));
     QStringList readTitles;
     for (const QVariant &post : posts)
-        readTitles << answer::textOf(answer::child(post, "titulo"));
+        readTitles << answerreaders::textOf(answerreaders::child(post, "titulo"));
     QCOMPARE(readTitles, titles);
     QStringList readItems;
-    for (const QVariant &item : answer::asList(answer::child(answer::first(posts.value(0)), "item")))
-        readItems << answer::textOf(answer::child(item, "imagem"));
+    for (const QVariant &item :
+         answerreaders::asList(answerreaders::child(answerreaders::first(posts.value(0)), "item")))
+        readItems << answerreaders::textOf(answerreaders::child(item, "imagem"));
     QCOMPARE(readItems, firstItems);
 }
 
@@ -266,7 +267,7 @@ void TestXmlAnswerDecoder::numbers()
     QFETCH(bool, ok);
     QFETCH(double, number);
     bool read = !ok;
-    QCOMPARE(answer::numberOf(value, &read), number);
+    QCOMPARE(answerreaders::numberOf(value, &read), number);
     QCOMPARE(read, ok);
 }
 
