@@ -30,6 +30,8 @@ inline void isolateEnvironment()
     QFile::setPermissions(dir.path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Keep the app's own settings out of tests unless a test sets them.
     qunsetenv("QUELVO_SERVER_URL");
 }

@@ -147,6 +147,9 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
     setHandler(QStringLiteral("checarDispositivo"),
                [this](const ContentRequest &request) { return m_deviceCheck.answer(request); });
     setHandler(QStringLiteral("termos"), termsAnswer);
+    setHandler(QStringLiteral("registerpush"), [](const ContentRequest &) {
+        return answer::record(Fields{{QStringLiteral("success"), QStringLiteral("1")}});
+    });
 }
 
 ContentServer::~ContentServer()
