@@ -1,11 +1,21 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
+#include "components/imageorvani_01.h"
+#include "components/renderelemento.h"
+#include "components/kesto/http_request/httpserviceorvani.h"
 #include "platform/appsettings.h"
 #include "platform/credentialstore.h"
+#include "platform/deviceservices.h"
+#include "platform/popup.h"
+#include "platform/pushclient.h"
 #include "platform/resourcebundle.h"
+#include "quelvo.h"
 #include "utils/joomlautils.h"
+#include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
 
 #include <cstdio>
@@ -29,14 +39,33 @@ int main(int argc, char *argv[])
     SessionCookieUtils::setCredentialStore(std::move(credentials));
     ResourceBundle::instance()->setLocaleChain(ResourceBundle::systemLocaleChain());
 
+    // The application object comes before the engine, so that no binding outlives it.
+    DesktopDeviceServices device;
+    quelvo application(&device);
+    HTTPServiceOrvani::setHost(&application);
+    PopupManager::instance()->setBackKeyRouter(&application.backKeyRouter());
+    PushManager::setSenderId(application.gcmSenderId());
+    if (AppSettings::current().value(QStringLiteral("pushClient")) == QLatin1String("fake")) {
+        PushManager::setClientFactory([](const QString &) -> std::unique_ptr<PushClient> {
+            return std::make_unique<FakePushClient>(FakePushClient::Config{});
+        });
+    }
+    PushManager::setIdleModeReset([&device] { device.setKeepAwake(false); });
+
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(ResourceBundle::instance(), &ResourceBundle::localeChainChanged, &engine,
                      &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Quelvo/Ui/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    auto *window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
         return 1;
+    ImageOrvani_01::setViewNavigator(window->findChild<QQuickItem *>(QStringLiteral("mainvn")));
+    QObject::connect(&application, &quelvo::deviceCheckRequested, &application, [] { RenderElemento::init(); });
+    application.start(window);
+
     const int code = app.exec();
     SessionCookieUtils::setCredentialStore(nullptr); // finishes pending keychain writes
     return code;

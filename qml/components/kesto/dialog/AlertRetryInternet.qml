@@ -1,0 +1,4 @@
+import QtQuick
+
+// Retry dialog that may be cancelled.
+AlertRetryView {}

@@ -1,0 +1,37 @@
+import QtQuick
+import Quelvo.Core as Core
+
+// The layer above the screens that shows every open pop-up, in opening order, each over a
+// modal cover that takes all input beneath it.
+Item {
+    id: layer
+    anchors.fill: parent
+
+    Repeater {
+        model: Core.PopupManager.popups
+
+        delegate: Item {
+            id: slot
+            required property var modelData
+            anchors.fill: parent
+
+            Rectangle {
+                objectName: "modalCover"
+                anchors.fill: parent
+                color: "#000000"
+                opacity: 0.35
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onWheel: function(wheel) { wheel.accepted = true }
+            }
+            Loader {
+                id: loader
+                anchors.fill: parent
+                Component.onCompleted: setSource("qrc:/Quelvo/Ui/" + slot.modelData.layoutName + ".qml",
+                                                 { popup: slot.modelData })
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+
+// The two-label button's skin: the main and the second label side by side over the
+// rectangle of the button's state. A label that is empty when the skin is built takes
+// no room.
+Item {
+    id: skin
+
+    required property Item host
+    readonly property bool primary: host.primary === true
+
+    implicitWidth: labels.implicitWidth + 40
+    implicitHeight: 52
+    state: "disabled"
+
+    states: [
+        State { name: "disabled"; PropertyChanges { bgRectDisabled.visible: true } },
+        State { name: "down"; PropertyChanges { bgRectDown.visible: true } },
+        State { name: "over"; PropertyChanges { bgRect.visible: true } },
+        State { name: "up"; PropertyChanges { bgRect.visible: true } }
+    ]
+
+    Binding on state {
+        value: !skin.host.enabled ? "disabled" : skin.host.pressed ? "down" : skin.host.hovered ? "over" : "up"
+    }
+
+    Rectangle {
+        id: bgRect
+        objectName: "bgRect"
+        anchors.fill: parent
+        visible: false
+        radius: height / 2
+        color: skin.primary ? "#d81b60" : "transparent"
+        border.width: skin.primary ? 0 : 1.5
+        border.color: "#d81b60"
+    }
+    Rectangle {
+        id: bgRectDown
+        objectName: "bgRectDown"
+        anchors.fill: parent
+        visible: false
+        radius: height / 2
+        color: skin.primary ? "#ad1457" : "#fce4ec"
+        border.width: skin.primary ? 0 : 1.5
+        border.color: "#d81b60"
+    }
+    Rectangle {
+        id: bgRectDisabled
+        objectName: "bgRectDisabled"
+        anchors.fill: parent
+        visible: false
+        radius: height / 2
+        color: "#e0e0e0"
+    }
+
+    Row {
+        id: labels
+        anchors.centerIn: parent
+        spacing: 8
+
+        Text {
+            id: labelDisplay
+            objectName: "labelDisplay"
+            text: skin.host.text
+            font: skin.host.font
+            color: skin.state === "disabled" ? "#9e9e9e" : skin.primary ? "#ffffff" : "#d81b60"
+        }
+        Text {
+            id: labelIcon
+            objectName: "labelIcon"
+            text: skin.host.logic.labelIconText
+            font: skin.host.font
+            color: labelDisplay.color
+            opacity: 0.8
+        }
+
+        Component.onCompleted: {
+            skin.host.logic.partAdded("labelDisplay")
+            skin.host.logic.partAdded("labelIcon")
+            // Decided once: a label without text when the skin is built stays out of the row.
+            if (labelDisplay.text === "")
+                labelDisplay.visible = false
+            if (labelIcon.text === "")
+                labelIcon.visible = false
+        }
+    }
+}

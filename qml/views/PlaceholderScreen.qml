@@ -1,0 +1,51 @@
+import QtQuick
+
+// The quiet page of a screen whose content is still to come: the still mark in a soft disc, the
+// screen's title and a short note.
+Rectangle {
+    id: page
+
+    property string title
+    property string note: qsTrId("TELA_EM_BREVE")
+
+    color: "#ffffff"
+
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -page.height * 0.06
+        spacing: 22
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 168
+            height: 168
+            radius: width / 2
+            color: "#fdeef4"
+
+            Loader {
+                anchors.centerIn: parent
+                width: 104
+                height: 104
+                source: "vd_logo_parado.qml"
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.title
+            color: "#262626"
+            font.pixelSize: 34
+            font.bold: true
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, page.width * 0.8)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: page.note
+            color: "#8c8c8c"
+            font.pixelSize: 22
+        }
+    }
+}

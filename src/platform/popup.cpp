@@ -1,0 +1,175 @@
+#include "platform/popup.h"
+
+#include "platform/backkeyrouter.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+Popup::Popup(QString layoutName, QObject *parent) : QObject(parent ? parent : PopupManager::instance()),
+    m_layoutName(std::move(layoutName))
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+Popup::~Popup()
+{
+    detachBackKey();
+    if (m_open)
+        PopupManager::instance()->remove(this);
+}
+
+void Popup::setState(const QString &state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void Popup::onClose(QObject *context, std::function<void(bool, const QVariant &)> handler)
+{
+    m_events.addEventListener(QString::fromLatin1(kClose), context,
+                              [handler = std::move(handler)](AppEvent &e) {
+                                  const QVariantMap d = e.data().toMap();
+                                  handler(d.value(QStringLiteral("commit")).toBool(), d.value(QStringLiteral("data")));
+                              });
+}
+
+QSizeF Popup::applicationSize()
+{
+    return PopupManager::instance()->applicationSize();
+}
+
+void Popup::openModal()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    PopupManager::instance()->add(this);
+    emit isOpenChanged();
+    if (!m_wasOpened) {
+        m_wasOpened = true;
+        creationComplete();
+    }
+}
+
+void Popup::layoutReady(qreal height)
+{
+    // The application's size is taken once, at the first report; the layout may report its
+    // height again while it settles.
+    if (!m_placed) {
+        m_placed = true;
+        m_placedIn = applicationSize();
+    }
+    place(m_placedIn, height);
+}
+
+void Popup::setPlacement(qreal x, qreal y, qreal width)
+{
+    m_x = x;
+    m_y = y;
+    m_width = width;
+    emit placementChanged();
+}
+
+void Popup::attachBackKey()
+{
+    BackKeyRouter *router = PopupManager::instance()->backKeyRouter();
+    if (m_backKey || !router)
+        return;
+    m_backKey = router->addHandler(
+        this, [this](const QKeyEvent *) { return backKeyPressed(); }, BackKeyRouter::kPopupPriority);
+}
+
+void Popup::detachBackKey()
+{
+    if (!m_backKey)
+        return;
+    if (BackKeyRouter *router = PopupManager::instance()->backKeyRouter())
+        router->removeHandler(m_backKey);
+    m_backKey = 0;
+}
+
+bool Popup::backKeyPressed()
+{
+    close(false);
+    return true;
+}
+
+void Popup::close(bool commit, const QVariant &data)
+{
+    if (!m_open)
+        return;
+    detachBackKey();
+    m_open = false;
+    PopupManager::instance()->remove(this);
+    emit isOpenChanged();
+    m_events.dispatchEvent(QString::fromLatin1(kClose),
+                           QVariantMap{{QStringLiteral("commit"), commit}, {QStringLiteral("data"), data}});
+    emit closed(commit, data);
+    deleteLater();
+}
+
+PopupManager::PopupManager(QObject *parent) : QObject(parent) {}
+
+PopupManager *PopupManager::instance()
+{
+    static PopupManager *manager = new PopupManager(QCoreApplication::instance());
+    return manager;
+}
+
+PopupManager *PopupManager::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+QList<QObject *> PopupManager::popups() const
+{
+    QList<QObject *> list;
+    for (const QPointer<Popup> &p : m_open) {
+        if (p)
+            list << p.data();
+    }
+    return list;
+}
+
+void PopupManager::setApplicationSize(const QSizeF &size)
+{
+    if (size == m_appSize)
+        return;
+    m_appSize = size;
+    emit applicationSizeChanged();
+}
+
+void PopupManager::setApplicationBackground(const QColor &color)
+{
+    if (color == m_background)
+        return;
+    m_background = color;
+    emit applicationBackgroundChanged();
+}
+
+void PopupManager::add(Popup *popup)
+{
+    m_open.append(popup);
+    emit popupsChanged();
+}
+
+void PopupManager::remove(Popup *popup)
+{
+    m_open.removeAll(popup);
+    emit popupsChanged();
+}
+
+void PopupManager::reset()
+{
+    const QList<QPointer<Popup>> open = m_open;
+    for (const QPointer<Popup> &p : open) {
+        if (p)
+            p->close(false);
+    }
+    m_router = nullptr;
+    m_appSize = QSizeF(480, 800);
+    m_background = Qt::white;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "platform/eventdispatcher.h"
+
+#include "platform/backkeyrouter.h"
+class QQmlEngine;
+class QJSEngine;
+
+// A modal pop-up over the application. It opens through the pop-up manager, which the
+// window shows in a layer above the screens (each pop-up by its layout name), and closes
+// once with a commit flag and an optional data value. While it listens for the back key it
+// takes it ahead of the application (BackKeyRouter::kPopupPriority) and consumes it.
+class Popup : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
+    Q_PROPERTY(QString layoutName READ layoutName CONSTANT)
+    Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
+    Q_PROPERTY(qreal x READ x NOTIFY placementChanged)
+    Q_PROPERTY(qreal y READ y NOTIFY placementChanged)
+    Q_PROPERTY(qreal width READ width NOTIFY placementChanged)
+public:
+    static constexpr const char *kClose = "close";
+
+    explicit Popup(QString layoutName, QObject *parent = nullptr);
+    ~Popup() override;
+
+    QString layoutName() const { return m_layoutName; }
+    QString state() const { return m_state; }
+    void setState(const QString &state);
+    bool isOpen() const { return m_open; }
+    bool wasOpened() const { return m_wasOpened; }
+    qreal x() const { return m_x; }
+    qreal y() const { return m_y; }
+    qreal width() const { return m_width; }
+
+    // The close event: data {"commit": bool, "data": QVariant}; the pop-up is the context.
+    EventDispatcher &events() { return m_events; }
+    void onClose(QObject *context, std::function<void(bool commit, const QVariant &data)> handler);
+
+    bool isListeningForBackKey() const { return m_backKey != 0; }
+
+    // Closes an open pop-up; the close event follows. The pop-up is deleted afterwards.
+    Q_INVOKABLE void close(bool commit = false, const QVariant &data = QVariant());
+    // The layout reports its height as it is laid out; the application's size at the first
+    // report is the one the pop-up is placed in.
+    Q_INVOKABLE void layoutReady(qreal height);
+
+signals:
+    void stateChanged();
+    void isOpenChanged();
+    void placementChanged();
+    void closed(bool commit, const QVariant &data);
+
+protected:
+    // Opens modally; the first opening counts as the pop-up's creation.
+    void openModal();
+    void attachBackKey();
+    void detachBackKey();
+    // Runs once, at the first opening.
+    virtual void creationComplete() {}
+    // Placement from the application's size and the pop-up's laid-out height.
+    virtual void place(const QSizeF &app, qreal height) = 0;
+    // The back key while listening; true consumes it.
+    virtual bool backKeyPressed();
+    void setPlacement(qreal x, qreal y, qreal width);
+    static QSizeF applicationSize();
+
+private:
+    QString m_layoutName;
+    QString m_state;
+    bool m_open = false;
+    bool m_wasOpened = false;
+    bool m_placed = false;
+    QSizeF m_placedIn;
+    qreal m_x = 0, m_y = 0, m_width = 0;
+    EventDispatcher m_events;
+    EventDispatcher::ListenerId m_backKey = 0;
+};
+
+// The open pop-ups, in opening order, for the window's pop-up layer.
+class PopupManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QList<QObject *> popups READ popups NOTIFY popupsChanged)
+    Q_PROPERTY(QSizeF applicationSize READ applicationSize WRITE setApplicationSize NOTIFY applicationSizeChanged)
+    Q_PROPERTY(QColor applicationBackground READ applicationBackground NOTIFY applicationBackgroundChanged)
+public:
+    static PopupManager *instance();
+    static PopupManager *create(QQmlEngine *, QJSEngine *);
+
+    QList<QObject *> popups() const;
+    int openCount() const { return int(m_open.size()); }
+    template <typename T> QList<T *> open() const
+    {
+        QList<T *> list;
+        for (const QPointer<Popup> &p : m_open) {
+            if (auto *t = qobject_cast<T *>(p.data()))
+                list << t;
+        }
+        return list;
+    }
+
+    BackKeyRouter *backKeyRouter() const { return m_router; }
+    void setBackKeyRouter(BackKeyRouter *router) { m_router = router; }
+    QSizeF applicationSize() const { return m_appSize; }
+    void setApplicationSize(const QSizeF &size);
+    QColor applicationBackground() const { return m_background; }
+    void setApplicationBackground(const QColor &color);
+
+    // Closes every open pop-up without commit and forgets the router (tests).
+    void reset();
+
+signals:
+    void popupsChanged();
+    void applicationSizeChanged();
+    void applicationBackgroundChanged();
+
+private:
+    friend class Popup;
+    explicit PopupManager(QObject *parent = nullptr);
+    void add(Popup *popup);
+    void remove(Popup *popup);
+
+    QList<QPointer<Popup>> m_open;
+    QPointer<BackKeyRouter> m_router;
+    QSizeF m_appSize{480, 800};
+    QColor m_background{Qt::white};
+};

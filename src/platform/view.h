@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class ViewNavigator;
+Q_MOC_INCLUDE("platform/viewnavigator.h")
+
+// One screen of a view stack: a controller whose layout (the QML file registered with its class
+// name) binds to it through `required property <Class> view`. The navigator makes it from its
+// registered class name, hands it its data, and calls the hooks below, in this order: setData()
+// once made, creationComplete() once it is on the stack, then activated() / deactivated() each
+// time it becomes or stops being the shown view. A screen that is covered is destroyed (its data
+// is kept) and made again when it comes back, unless its class is registered as kept alive.
+//
+// Screens that can be refreshed declare `Q_INVOKABLE void atualiza(const QString &term = {})`;
+// callers look it up by name.
+class View : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Views are made by their navigator.")
+    Q_PROPERTY(QVariant data READ data WRITE setData NOTIFY dataChanged)
+    Q_PROPERTY(QString className READ className CONSTANT)
+    Q_PROPERTY(ViewNavigator *navigator READ navigator CONSTANT)
+    Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
+    Q_PROPERTY(bool inputEnabled READ inputEnabled WRITE setInputEnabled NOTIFY inputEnabledChanged)
+    Q_PROPERTY(bool actionBarVisible READ actionBarVisible CONSTANT)
+public:
+    explicit View(QObject *parent = nullptr);
+
+    QVariant data() const { return m_data; }
+    // The navigation data setter; a screen that reads its data extends it.
+    virtual void setData(const QVariant &data);
+
+    // The name the class was registered and pushed with.
+    QString className() const { return m_className; }
+    ViewNavigator *navigator() const { return m_navigator; }
+    bool isActive() const { return m_active; }
+
+    // Whether the layout's controls take input (off while the side menu covers the screen).
+    bool inputEnabled() const { return m_inputEnabled; }
+    void setInputEnabled(bool on);
+
+    // Whether the navigator's action bar shows while this screen is on top.
+    virtual bool actionBarVisible() const { return true; }
+
+signals:
+    void dataChanged();
+    void isActiveChanged();
+    void inputEnabledChanged();
+    void viewActivate();
+    void viewDeactivate();
+    // The screen leaves the display: covered by another one or taken off the stack.
+    void removing();
+
+protected:
+    virtual void creationComplete() {}
+    virtual void activated() {}
+    virtual void deactivated() {}
+
+private:
+    friend class ViewNavigator;
+    void setActive(bool active);
+
+    QVariant m_data;
+    QString m_className;
+    ViewNavigator *m_navigator = nullptr;
+    bool m_active = false;
+    bool m_inputEnabled = true;
+};

@@ -1,0 +1,401 @@
+#include "quelvo.h"
+
+#include "components/kesto/dialog/alert.h"
+#include "components/kesto/dialog/alertretry.h"
+#include "platform/popup.h"
+
+#include "platform/appsettings.h"
+#include "platform/confirmationdialog.h"
+#include "platform/credentialstore.h"
+#include "platform/deviceservices.h"
+#include "platform/operationalsystemutils.h"
+#include "utils/layoututils.h"
+#include "utils/layoututilsquelvo.h"
+#include "utils/pendingaction.h"
+#include "utils/pushmanager.h"
+#include "utils/sessioncookieutils.h"
+#include "views/appviews.h"
+
+#include <QEasingCurve>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <cmath>
+
+namespace {
+quelvo *s_instance = nullptr;
+std::optional<bool> s_velisaOverride;
+
+const QString kViewQuelvoHome = QStringLiteral("ViewQuelvoHome");
+const QString kViewVelisaFotos = QStringLiteral("ViewVelisaFotos");
+const QString kViewVelisaVideos = QStringLiteral("ViewVelisaVideos");
+const QString kViewVelisaTutorial = QStringLiteral("ViewVelisaTutorial");
+const QString kViewTampa = QStringLiteral("ViewTampa");
+
+const QString kFirst = QStringLiteral("_first");
+const QString kUsername = QStringLiteral("_usernameJoomla");
+const QString kPassword = QStringLiteral("_passwordJoomla");
+const QString kIsLogged = QStringLiteral("_isLogged");
+const QString kFullname = QStringLiteral("_fullname");
+
+// The density class nearest to the design density scaled by the window's pixel ratio.
+int runtimeDensityClass(qreal devicePixelRatio)
+{
+    static const int classes[] = {120, 160, 240, 320, 480, 640};
+    const qreal dpi = quelvo::kDesignDpi * devicePixelRatio;
+    int best = classes[0];
+    for (int c : classes) {
+        if (std::abs(c - dpi) < std::abs(best - dpi))
+            best = c;
+    }
+    return best;
+}
+} // namespace
+
+quelvo::quelvo(DeviceServices *device, QObject *parent)
+    : QObject(parent), m_device(device), m_mainvn(new ViewNavigatorOrvani2(this)),
+      m_btnMenu(new ActionBarItem(QStringLiteral("btnMenu"), this)),
+      m_paiDoLogo(new ActionBarItem(QStringLiteral("paiDoLogo"), this)),
+      m_grupoDoVoltar(new ActionBarItem(QStringLiteral("grupoDoVoltar"), this)),
+      m_btnVoltar(new ActionBarItem(QStringLiteral("btnVoltar"), this))
+{
+    Q_ASSERT(device);
+    Q_ASSERT(!s_instance);
+    s_instance = this;
+    m_alertDialog = std::make_unique<AlertConfirmationDialog>();
+    m_dialog = m_alertDialog.get();
+    registerAppViews();
+    m_mainvn->setObjectName(QStringLiteral("mainvn"));
+    m_mainvn->setFirstView(homeViewClass());
+    connect(m_mainvn, &ViewNavigator::viewAdded, this, &quelvo::viewAdded);
+
+    for (QVariantAnimation *slide : {&m_andaMenu, &m_closeMenu}) {
+        slide->setDuration(kMenuSlideMs);
+        slide->setEasingCurve(QEasingCurve::OutCubic);
+        connect(slide, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &value) { setViewMenuX(value.toReal()); });
+    }
+    connect(&m_closeMenu, &QAbstractAnimation::finished, this, [this] {
+        m_mainvn->setTransitionsEnabled(true);
+        emit reclaimMemory();
+    });
+}
+
+quelvo::~quelvo()
+{
+    m_andaMenu.stop();
+    m_closeMenu.stop();
+    if (m_providesMetrics)
+        JoomlaUtils::setMetricsProvider(nullptr);
+    if (HTTPServiceOrvani::host() == this)
+        HTTPServiceOrvani::setHost(nullptr);
+    s_instance = nullptr;
+}
+
+quelvo *quelvo::instance()
+{
+    return s_instance;
+}
+
+quelvo *quelvo::create(QQmlEngine *, QJSEngine *)
+{
+    if (!s_instance)
+        qWarning("Quelvo: the application object does not exist yet");
+    else
+        QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
+    return s_instance;
+}
+
+bool quelvo::isVelisa()
+{
+    return s_velisaOverride.value_or(JoomlaUtils::isVelisa());
+}
+
+void quelvo::setIsVelisaForTests(std::optional<bool> velisa)
+{
+    s_velisaOverride = velisa;
+}
+
+QString quelvo::homeViewClass() const
+{
+    return isVelisa() ? kViewVelisaFotos : kViewQuelvoHome;
+}
+
+QString quelvo::activeClass(const ViewNavigator *navigator)
+{
+    const View *view = navigator->activeView();
+    return view ? view->className() : QString();
+}
+
+// ---- start-up ----
+
+void quelvo::start(QQuickWindow *window)
+{
+    m_window = window;
+    if (window)
+        setApplicationSize(window->size());
+    m_splash.show();
+    initialize();
+    m_mainvn->showFirstView();
+    creationComplete();
+    if (m_window)
+        addedToStage();
+}
+
+void quelvo::initialize()
+{
+    m_device->setKeepAwake(true);
+    LayoutUtilsQuelvo profile;
+    LayoutUtils::setLayoutAtual(&profile);
+    JoomlaUtils::setFirstAccess(SessionCookieUtils::getCookieVal(kFirst).toString());
+    if (JoomlaUtils::firstAccess() != QLatin1String("0"))
+        m_mainvn->setFirstView(kViewVelisaTutorial);
+    SessionCookieUtils::setCookieVal(kFirst, QStringLiteral("0"));
+    doAutoLogin();
+    if (m_pendingAction)
+        m_pendingAction->init();
+}
+
+void quelvo::creationComplete()
+{
+    if (m_window)
+        m_device->lockPortrait();
+    if (OperationalSystemUtils::isAndroid()) {
+        m_backKeys.addHandler(
+            this, [this](const QKeyEvent *event) { return appBackKeyHandler(event); }, BackKeyRouter::kAppPriority);
+    }
+    emit deviceCheckRequested();
+}
+
+void quelvo::addedToStage()
+{
+    m_backKeys.attach(m_window);
+    const auto follow = [this] {
+        if (m_window)
+            setApplicationSize(m_window->size());
+    };
+    connect(m_window, &QWindow::widthChanged, this, follow);
+    connect(m_window, &QWindow::heightChanged, this, follow);
+    JoomlaUtils::setMetricsProvider([this] { return metrics(); });
+    m_providesMetrics = true;
+    PushManager::init();
+}
+
+void quelvo::setApplicationSize(const QSizeF &size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    PopupManager::instance()->setApplicationSize(size);
+    // Until its first opening the side menu rests where it goes when it closes.
+    if (!m_viewMenuVisible)
+        setViewMenuX(closedMenuX());
+    emit sizeChanged();
+}
+
+std::optional<ApplicationMetrics> quelvo::metrics() const
+{
+    if (!m_window)
+        return std::nullopt;
+    return ApplicationMetrics{width(), height(), kDesignDpi, runtimeDensityClass(m_window->devicePixelRatio())};
+}
+
+// ---- session ----
+
+void quelvo::doAutoLogin()
+{
+    const QString name = SessionCookieUtils::getCookieVal(kUsername).toString();
+    if (name.size() <= 2 || name == QLatin1String("null") || name == QLatin1String("undefined") ||
+        !OperationalSystemUtils::isMobileDevice())
+        return;
+    // A stored login is restored only when its hash can be read.
+    const std::optional<QString> hash = SessionCookieUtils::credentialStore().readSecret(kPassword);
+    if (!hash)
+        return;
+    JoomlaUtils::setUsernameJoomla(name);
+    JoomlaUtils::setPasswordJoomla(*hash);
+    JoomlaUtils::setIsUserLogged(SessionCookieUtils::getCookieVal(kIsLogged).toString() == QLatin1String("true"));
+    JoomlaUtils::setFullNameJoomla(SessionCookieUtils::getCookieVal(kFullname).toString());
+}
+
+void quelvo::setJoomlaUtilsValues(const QVariantMap &user)
+{
+    JoomlaUtils::setFullNameJoomla(user.value(QStringLiteral("nomeCompleto")).toString());
+    JoomlaUtils::setUsernameJoomla(user.value(QStringLiteral("usernameJoomla")).toString());
+    JoomlaUtils::setPasswordJoomla(user.value(QStringLiteral("passwordJoomla")).toString());
+    const QVariant facebook = user.value(QStringLiteral("isFacebookUser"));
+    if (facebook.isValid() && !facebook.isNull())
+        JoomlaUtils::isFacebookUser(facebook.toBool());
+    JoomlaUtils::setIsUserLogged(true);
+}
+
+void quelvo::setSessionCookieValues(const QVariantMap &user)
+{
+    SessionCookieUtils::setCookieVal(kFullname, user.value(QStringLiteral("nomeCompleto")).toString());
+    SessionCookieUtils::setCookieVal(kUsername, user.value(QStringLiteral("usernameJoomla")).toString());
+    // The hash goes to the protected credential store, never to the plain store.
+    SessionCookieUtils::setCookieVal(kPassword, user.value(QStringLiteral("passwordJoomla")).toString());
+    SessionCookieUtils::setCookieVal(kIsLogged, true);
+}
+
+void quelvo::doLogin(const QVariantMap &user)
+{
+    setJoomlaUtilsValues(user);
+    setSessionCookieValues(user);
+    PushManager::registerServiceForPushNotifications();
+    if (m_pendingAction && m_pendingAction->hasPendingAction())
+        m_pendingAction->continuaAcao();
+    else
+        m_mainvn->pushView(homeViewClass());
+}
+
+void quelvo::doLogout()
+{
+    m_mainvn->popToFirstView();
+    if (m_pendingAction)
+        m_pendingAction->resetAtributos();
+    if (JoomlaUtils::isFacebookUser())
+        emit facebookLogoutRequested();
+    JoomlaUtils::setIsUserLogged(false);
+    JoomlaUtils::setFullNameJoomla(QString());
+    JoomlaUtils::setUsernameJoomla(QString());
+    JoomlaUtils::setPasswordJoomla(QString());
+    JoomlaUtils::isFacebookUser(false);
+    SessionCookieUtils::setCookieVal(kUsername, QString());
+    SessionCookieUtils::setCookieVal(kFullname, QString());
+    SessionCookieUtils::removeCookieVal(kPassword);
+}
+
+// ---- side menu ----
+
+qreal quelvo::closedMenuX() const
+{
+    return width() > height() ? -width() : -height();
+}
+
+void quelvo::setViewMenuX(qreal x)
+{
+    if (x == m_viewMenuX)
+        return;
+    m_viewMenuX = x;
+    emit viewMenuXChanged();
+}
+
+void quelvo::showVerticalMenu()
+{
+    m_andaMenu.stop();
+    m_closeMenu.stop();
+    if (!m_viewMenuVisible) {
+        m_viewMenuVisible = true;
+        emit viewMenuVisibleChanged();
+    }
+    View *active = m_mainvn->activeView();
+    QVariantAnimation &slide = m_menuIsOpened ? m_closeMenu : m_andaMenu;
+    if (active)
+        active->setInputEnabled(m_menuIsOpened);
+    slide.setStartValue(m_viewMenuX);
+    slide.setEndValue(m_menuIsOpened ? closedMenuX() : 0.0);
+    slide.start();
+    m_events.dispatchEvent(QString::fromLatin1(m_menuIsOpened ? kMenuFechando : kMenuAbrindo));
+    m_menuIsOpened = !m_menuIsOpened;
+    emit menuIsOpenedChanged();
+}
+
+void quelvo::viewMenu_swipeHandler(int offsetX)
+{
+    if (offsetX == -1 || offsetX == 1)
+        showVerticalMenu();
+}
+
+// ---- navigator and action bar ----
+
+void quelvo::viewAdded()
+{
+    const bool back = m_mainvn->length() > 1;
+    m_btnVoltar->setVisible(back);
+    m_btnVoltar->setEnabled(back);
+    m_btnVoltar->setIncludeInLayout(back);
+    m_mainvn->setNavigationContent({m_btnMenu});
+    m_mainvn->setTitleContent({m_paiDoLogo});
+    m_mainvn->setActionContent({m_grupoDoVoltar});
+    m_events.dispatchEvent(QString::fromLatin1(kVouMudarDeView));
+}
+
+bool quelvo::appBackKeyHandler(const QKeyEvent *event)
+{
+    if (event && !BackKeyRouter::isBackKey(event->key()))
+        return false;
+    const QString active = activeClass(m_mainvn);
+    if (m_menuIsOpened) {
+        showVerticalMenu();
+    } else if (active == kViewQuelvoHome) {
+        showExitAppDialogConfirmation();
+    } else if (active == kViewVelisaVideos && width() > height()) {
+        QMetaObject::invokeMethod(m_mainvn->activeView(), "desviraTela");
+    } else if (active == kViewTampa) {
+        // The version lid stays.
+    } else if (m_mainvn->length() > 1) {
+        m_mainvn->popView();
+    } else {
+        showExitAppDialogConfirmation();
+    }
+    return true;
+}
+
+void quelvo::showExitAppDialogConfirmation()
+{
+    if (!OperationalSystemUtils::isAndroid() || !m_dialog)
+        return;
+    m_dialog->showConfirmation(qtTrId("POPUP_SAIR"), this, [this](bool commit) {
+        if (commit)
+            m_device->leaveApplication();
+    });
+}
+
+void quelvo::logoDoHeader_clickHandler()
+{
+    const QVariantMap data{{QStringLiteral("visao_salvo"), QStringLiteral("vim_do_logo")}};
+    const QString active = activeClass(m_mainvn);
+    if (active != kViewQuelvoHome && active != kViewVelisaFotos && active != kViewVelisaVideos) {
+        if (m_menuIsOpened)
+            showVerticalMenu();
+        m_mainvn->pushView(homeViewClass(), data);
+        return;
+    }
+    if (isVelisa()) {
+        // The feeds reload from their first post; any other screen falls back to the home screen.
+        View *view = m_mainvn->activeView();
+        const bool refreshed = view->metaObject()->indexOfMethod("atualiza(QString)") >= 0 &&
+                               QMetaObject::invokeMethod(view, "atualiza", Q_ARG(QString, QString()));
+        if (!refreshed)
+            m_mainvn->pushView(kViewQuelvoHome, data);
+        return;
+    }
+    m_mainvn->pushView(kViewQuelvoHome, data);
+}
+
+// ---- overlay, dialogs, settings ----
+
+void quelvo::setPopupWaiting(bool on)
+{
+    if (on == m_alreadyWaiting)
+        return;
+    m_alreadyWaiting = on;
+    emit popupWaitingChanged();
+}
+
+void quelvo::openRetryDialog(RetryDialog kind)
+{
+    emit retryDialogRequested(kind);
+    ::openRetryDialog(kind);
+}
+
+QString quelvo::getFacebookId() const
+{
+    return AppSettings::current().value(QStringLiteral("facebookAppId"));
+}
+
+QString quelvo::gcmSenderId() const
+{
+    return AppSettings::current().value(QStringLiteral("pushSenderId"));
+}

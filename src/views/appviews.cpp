@@ -1,0 +1,17 @@
+#include "views/appviews.h"
+
+#include "platform/viewregistry.h"
+#include "views/viewquelvohome.h"
+#include "views/viewtampa.h"
+#include "views/viewvelisafotos.h"
+#include "views/viewvelisatutorial.h"
+
+void registerAppViews()
+{
+    ViewRegistry &registry = ViewRegistry::instance();
+    registry.setLayoutBase(QUrl(QStringLiteral("qrc:/Quelvo/Ui/")));
+    registry.add<ViewQuelvoHome>();
+    registry.add<ViewVelisaTutorial>();
+    registry.add<ViewVelisaFotos>(ViewRegistry::Retention::KeepAlive);
+    registry.add<ViewTampa>();
+}

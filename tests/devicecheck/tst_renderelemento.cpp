@@ -1,0 +1,242 @@
+#include "quelvotest.h"
+#include "contentserver.h"
+#include "components/kesto/dialog/alertretry.h"
+#include "components/renderelemento.h"
+#include "platform/credentialstore.h"
+#include "platform/deviceservices.h"
+#include "platform/localstore.h"
+#include "platform/popup.h"
+#include "quelvo.h"
+#include "utils/joomlautils.h"
+#include "utils/pushmanager.h"
+#include "utils/sessioncookieutils.h"
+#include "views/viewtampa.h"
+
+#include <QKeyEvent>
+
+// The start-up device check against the local content server, with the real application
+// object: the switches, the lid, the app events and the check phase.
+class TestRenderElemento : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void switchValues_data();
+    void switchValues();
+    void eventsComeInOrderAfterAReadableAnswer();
+    void lidBlocksTheApp();
+    void missingFieldStopsTheReading();
+    void eachSendOpensTheCheckPhaseWithTheRestoredCredentials();
+    void readsBeforeTheFirstAnswerSendFurtherChecks();
+    void undeterminedAnswerDoesNotLoop();
+    void failedCheckKeepsTheSwitchesAndCannotBeCancelled();
+
+private:
+    void startApp();
+    void waitForChecks(int count);
+    void flush() { QCoreApplication::sendPostedEvents(m_app->mainvn(), QEvent::MetaCall); }
+
+    ContentServer *m_server = nullptr;
+    RecordingDeviceServices m_device;
+    std::unique_ptr<quelvo> m_app;
+    QStringList m_events;
+};
+
+void TestRenderElemento::initTestCase()
+{
+    m_server = new ContentServer(this);
+    QVERIFY(m_server->listen());
+}
+
+void TestRenderElemento::init()
+{
+    SessionCookieUtils::reopen();
+    QFile::remove(SessionCookieUtils::myLocalSO().filePath());
+    SessionCookieUtils::reopen();
+    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
+    SessionCookieUtils::setCookieVal("_first", "0");
+    JoomlaUtils::resetForTests();
+    PushManager::resetForTests();
+    RenderElemento::resetForTests();
+    m_server->resetScripts();
+    m_server->clearLog();
+    m_server->deviceCheck().resetSwitches();
+    m_server->deviceCheck().setMinimumVersion(DeviceCheckAction::defaultMinimumVersion);
+    m_events.clear();
+}
+
+void TestRenderElemento::cleanup()
+{
+    PopupManager::instance()->reset();
+    m_app.reset();
+    RenderElemento::resetForTests();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestRenderElemento::startApp()
+{
+    JoomlaUtils::configure(m_server->baseUrl());
+    m_app = std::make_unique<quelvo>(&m_device);
+    HTTPServiceOrvani::setHost(m_app.get());
+    m_app->setApplicationSize({480, 800});
+    PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
+    for (const char *type : {"constroiMenu", "atualizaVisibleShare"})
+        m_app->events()->addEventListener(QString::fromLatin1(type), this,
+                                          [this](AppEvent &e) { m_events << e.type(); });
+    connect(m_app.get(), &quelvo::deviceCheckRequested, this, [] { RenderElemento::init(); });
+    m_app->start();
+    flush();
+}
+
+void TestRenderElemento::waitForChecks(int count)
+{
+    QVERIFY(m_server->waitForRequest("checarDispositivo", 5000, count));
+    // The answer is handled once the service has hidden the overlay after it.
+    QTRY_VERIFY(!JoomlaUtils::isCheckVersao() || RenderElemento::dataSourceDispositivo()->internetBugou());
+    QCoreApplication::processEvents();
+}
+
+void TestRenderElemento::switchValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("1") << "1" << 1 << true;
+    QTest::newRow("0") << "0" << 0 << false;
+    QTest::newRow("2") << "2" << 2 << false;
+    QTest::newRow("a word") << "abc" << 0 << false;
+    QTest::newRow("1.5") << "1.5" << 1 << true;
+    QTest::newRow("-1.5") << "-1.5" << -1 << false;
+    QTest::newRow("-1") << "-1" << -1 << false;
+    QTest::newRow("empty") << "" << 0 << false;
+}
+
+void TestRenderElemento::switchValues()
+{
+    QFETCH(QString, value);
+    QFETCH(int, stored);
+    QFETCH(bool, on);
+    m_server->deviceCheck().setSwitch("share", value);
+    startApp();
+    waitForChecks(1);
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Share), stored);
+    QCOMPARE(RenderElemento::botaoShareFacebook(), on);
+    QCOMPARE(RenderElemento::botaoEntrarFacebook(), true);
+}
+
+void TestRenderElemento::eventsComeInOrderAfterAReadableAnswer()
+{
+    m_server->deviceCheck().setSwitch("share", "0");
+    startApp();
+    waitForChecks(1);
+    QVERIFY(RenderElemento::botaoEntrarFacebook());
+    QVERIFY(!RenderElemento::botaoShareFacebook());
+    QVERIFY(RenderElemento::botaoInviteFacebook());
+    QVERIFY(RenderElemento::botaoSairFacebook());
+    QCOMPARE(m_events, QStringList({"constroiMenu", "atualizaVisibleShare"}));
+    QCOMPARE(m_app->mainvn()->activeView()->className(), QStringLiteral("ViewQuelvoHome"));
+}
+
+void TestRenderElemento::lidBlocksTheApp()
+{
+    m_server->deviceCheck().setMinimumVersion("1.11.0");
+    m_server->deviceCheck().setSwitch("login", "0");
+    startApp();
+    waitForChecks(1);
+    flush();
+    auto *lid = qobject_cast<ViewTampa *>(m_app->mainvn()->activeView());
+    QVERIFY(lid);
+    QCOMPARE(lid->data(), QVariant(QString()));
+    QCOMPARE(lid->versaotxt(), QStringLiteral("Sua versão atual: 1.10.42"));
+    QVERIFY(lid->tampatxt().startsWith(QStringLiteral("Olá! Para continuar navegando")));
+    QVERIFY(!lid->actionBarVisible());
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Login), 0); // the switches are still set
+    QVERIFY(m_events.isEmpty());
+
+    const int length = m_app->mainvn()->length();
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    m_app->backKeyRouter().route(&back);
+    flush();
+    QCOMPARE(m_app->mainvn()->length(), length);
+    QCOMPARE(PopupManager::instance()->openCount(), 0); // no exit question either
+}
+
+void TestRenderElemento::missingFieldStopsTheReading()
+{
+    m_server->deviceCheck().setSwitch("login", "0");
+    m_server->deviceCheck().setSwitch("share", "1");
+    m_server->deviceCheck().omitSwitch("invite");
+    startApp();
+    waitForChecks(1);
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Login), 0);
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Share), 1);
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Invite), -1);
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Logout), -1);
+    QVERIFY(m_events.isEmpty());
+    QCOMPARE(m_app->mainvn()->activeView()->className(), QStringLiteral("ViewQuelvoHome"));
+}
+
+void TestRenderElemento::eachSendOpensTheCheckPhaseWithTheRestoredCredentials()
+{
+    SessionCookieUtils::setCookieVal("_usernameJoomla", "ana.lima");
+    SessionCookieUtils::setCookieVal("_passwordJoomla", "h4sh");
+    SessionCookieUtils::setCookieVal("_isLogged", true);
+    m_server->script("checarDispositivo", Behaviour::held());
+    startApp();
+    QVERIFY(JoomlaUtils::isCheckVersao());
+    QVERIFY(m_server->waitForRequest("checarDispositivo"));
+    const ContentRequest r = m_server->requests("checarDispositivo").first();
+    QCOMPARE(r.values("username").first(), QStringLiteral("ana.lima"));
+    QCOMPARE(r.values("password").first(), QStringLiteral("h4sh"));
+    QCOMPARE(r.value("dispositivo"), QStringLiteral("android"));
+    QCOMPARE(r.suffixProblem, QString());
+    m_server->release("checarDispositivo");
+    waitForChecks(1);
+    QVERIFY(!JoomlaUtils::isCheckVersao());
+}
+
+void TestRenderElemento::readsBeforeTheFirstAnswerSendFurtherChecks()
+{
+    m_server->script("checarDispositivo", Behaviour::held());
+    startApp();
+    QVERIFY(!RenderElemento::botaoShareFacebook());
+    QVERIFY(!RenderElemento::botaoShareFacebook());
+    QVERIFY(m_server->waitForRequest("checarDispositivo", 5000, 3));
+    m_server->script("checarDispositivo", Behaviour::normal());
+    m_server->release("checarDispositivo");
+    QTRY_VERIFY(RenderElemento::switchValue(RenderElemento::Share) == 1);
+    QVERIFY(RenderElemento::botaoShareFacebook());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_server->requestCount("checarDispositivo"), 3);
+}
+
+void TestRenderElemento::undeterminedAnswerDoesNotLoop()
+{
+    m_server->deviceCheck().setSwitch("share", "-1");
+    startApp();
+    waitForChecks(1);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!RenderElemento::botaoShareFacebook());
+    QVERIFY(!m_server->waitForRequest("checarDispositivo", 300, 2));
+    QCOMPARE(m_server->requestCount("checarDispositivo"), 1);
+}
+
+void TestRenderElemento::failedCheckKeepsTheSwitchesAndCannotBeCancelled()
+{
+    m_server->script("checarDispositivo", Behaviour::http500());
+    startApp();
+    QTRY_COMPARE(PopupManager::instance()->open<AlertRetryNoCancel>().size(), 1);
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Login), -1);
+    QCOMPARE(RenderElemento::dataSourceDispositivo()->listaSends().size(), 1);
+    m_server->script("checarDispositivo", Behaviour::normal());
+    PopupManager::instance()->open<AlertRetryNoCancel>().first()->ehPraOutro_clickHandler();
+    QTRY_COMPARE(PopupManager::instance()->openCount(), 0);
+    QTRY_COMPARE(RenderElemento::switchValue(RenderElemento::Login), 1);
+    QCOMPARE(m_events, QStringList({"constroiMenu", "atualizaVisibleShare"}));
+}
+
+QUELVO_GUI_TEST_MAIN(TestRenderElemento)
+#include "tst_renderelemento.moc"

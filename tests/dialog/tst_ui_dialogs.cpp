@@ -1,0 +1,114 @@
+#include "quelvotest.h"
+#include "components/kesto/dialog/alert.h"
+#include "components/kesto/dialog/alertretry.h"
+#include "platform/resourcebundle.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+// Every dialog's layout loads over the pop-up layer and shows its state's parts.
+// With QUELVO_SCREENSHOTS=<folder> each one is also saved as a picture to look at.
+class TestUiDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void layouts_data();
+    void layouts();
+
+private:
+    QQuickItem *find(const QString &name) const;
+    QQuickView *m_view = nullptr;
+};
+
+void TestUiDialogs::initTestCase()
+{
+    ResourceBundle::instance()->setLocaleChain({"pt_BR"});
+    m_view = new QQuickView;
+    m_view->engine()->addImportPath("qrc:/");
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setColor(QColor("#f4f1ee"));
+    m_view->setSource(QUrl("qrc:/Quelvo/Ui/PopupLayer.qml"));
+}
+
+void TestUiDialogs::cleanup()
+{
+    PopupManager::instance()->reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+static QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *TestUiDialogs::find(const QString &name) const
+{
+    return findItem(m_view->rootObject(), name);
+}
+
+void TestUiDialogs::layouts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("information") << "Alert" << "Information" << QStringList{"message", "ok"}
+                                 << QStringList{"confirm", "terms", "reportForm"};
+    QTest::newRow("confirmation") << "Alert" << "Confirmation" << QStringList{"message", "confirm", "cancel"}
+                                  << QStringList{"ok", "newPhoto"};
+    QTest::newRow("photo source") << "Alert" << "WhereToTakePicture"
+                                  << QStringList{"newPhoto", "choosePhoto", "cancel"} << QStringList{"message"};
+    QTest::newRow("report form") << "Alert" << "cad_denunciaConteudoTexto"
+                                 << QStringList{"reportForm", "caddentexto", "caddentexto_cancelar"}
+                                 << QStringList{"message", "ok"};
+    QTest::newRow("retry") << "AlertRetryInternet" << "" << QStringList{"ehPraOutro", "cancelar"}
+                           << QStringList{"processandoGroup"};
+    QTest::newRow("retry without cancel") << "AlertRetryNoCancel" << "" << QStringList{"ehPraOutro"}
+                                          << QStringList{"cancelar"};
+}
+
+void TestUiDialogs::layouts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, state);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+    m_view->resize(480, 800);
+    m_view->show();
+
+    if (kind == QLatin1String("Alert")) {
+        auto *alert = new Alert;
+        alert->show(QStringLiteral("Deseja sair do aplicativo?"), state);
+    } else if (kind == QLatin1String("AlertRetryInternet")) {
+        (new AlertRetryInternet)->show();
+    } else {
+        (new AlertRetryNoCancel)->show();
+    }
+    QTRY_VERIFY(find("chrome"));
+    for (const QString &name : shown) {
+        QQuickItem *item = find(name);
+        QVERIFY2(item && item->isVisible(), qPrintable(name));
+    }
+    for (const QString &name : hidden) {
+        QQuickItem *item = find(name);
+        QVERIFY2(!item || !item->isVisible(), qPrintable(name));
+    }
+    const QString folder = qEnvironmentVariable("QUELVO_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QTest::qWait(250); // let the fade-in finish for the picture
+        m_view->grabWindow().save(folder + "/dialog-" + QString(QTest::currentDataTag()).replace(' ', '-') + ".png");
+    }
+}
+
+QUELVO_GUI_TEST_MAIN(TestUiDialogs)
+#include "tst_ui_dialogs.moc"

@@ -1,0 +1,652 @@
+#include "quelvotest.h"
+
+#include "platform/appsettings.h"
+#include "platform/confirmationdialog.h"
+#include "platform/credentialstore.h"
+#include "platform/deviceservices.h"
+#include "platform/localstore.h"
+#include "platform/operationalsystemutils.h"
+#include "platform/pushclient.h"
+#include "platform/viewregistry.h"
+#include "quelvo.h"
+#include "utils/pendingaction.h"
+#include "utils/pushmanager.h"
+#include "utils/sessioncookieutils.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Stands in for the video feed: records its refreshes and its turns back to portrait.
+class VideoFeedProbe : public View
+{
+    Q_OBJECT
+public:
+    using View::View;
+    Q_INVOKABLE void atualiza(const QString &term = {}) { refreshes << term; }
+    Q_INVOKABLE void desviraTela() { ++turnsToPortrait; }
+    static inline QStringList refreshes;
+    static inline int turnsToPortrait = 0;
+};
+
+// A screen that hides the application's back button when it is made.
+class HidesBackButton : public View
+{
+    Q_OBJECT
+public:
+    using View::View;
+
+protected:
+    void creationComplete() override { quelvo::instance()->btnVoltar()->setVisible(false); }
+};
+
+class RecordingDialog : public ConfirmationDialog
+{
+public:
+    void showConfirmation(const QString &text, QObject *, Closed closed) override
+    {
+        texts << text;
+        this->closed.push_back(std::move(closed));
+    }
+    QStringList texts;
+    std::vector<Closed> closed;
+};
+
+class RecordingPendingAction : public PendingAction
+{
+public:
+    void init() override { calls << QStringLiteral("init"); }
+    bool hasPendingAction() const override { return pending; }
+    void continuaAcao() override { calls << QStringLiteral("continuaAcao"); }
+    void resetAtributos() override { calls << QStringLiteral("resetAtributos"); }
+    bool pending = false;
+    QStringList calls;
+};
+
+// Records the events that reach it: what the window's own items would see.
+class KeyRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            keys << static_cast<QKeyEvent *>(event)->key();
+        return false;
+    }
+    QList<int> keys;
+};
+
+const QString kHome = QStringLiteral("ViewQuelvoHome");
+const QString kFotos = QStringLiteral("ViewVelisaFotos");
+const QString kVideos = QStringLiteral("ViewVelisaVideos");
+const QString kTutorial = QStringLiteral("ViewVelisaTutorial");
+const QString kTampa = QStringLiteral("ViewTampa");
+
+} // namespace
+
+// The application object: start-up, session, side menu, back key, logo and overlay.
+class TestQuelvo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstView_data();
+    void firstView();
+    void restoreRules_data();
+    void restoreRules();
+    void loginSurvivesARestart();
+    void logoutEndsTheSessionForGood();
+    void doLogin_data();
+    void doLogin();
+    void facebookFlagOfTheLogin_data();
+    void facebookFlagOfTheLogin();
+
+    void backKey_data();
+    void backKey();
+    void exitDialog_data();
+    void exitDialog();
+    void backKeyRouting();
+
+    void viewAddedResetsTheActionBar();
+    void menuFlipsAtTheCall();
+    void menuSlideTurnsBackFromWhereItIs_data();
+    void menuSlideTurnsBackFromWhereItIs();
+    void logoTap_data();
+    void logoTap();
+    void waitingOverlayIsOneFlag();
+    void settingsOfTheServices();
+
+private:
+    void startApp();
+    void restart();
+    void flush() { QCoreApplication::sendPostedEvents(m_app->mainvn(), QEvent::MetaCall); }
+    // Starts past the first run and arranges the stack, bottom first.
+    void startWithStack(const QStringList &stack);
+    QStringList stack() const { return m_app->mainvn()->stackClassNames(); }
+    void finish(QVariantAnimation *slide) { slide->setCurrentTime(slide->duration()); }
+    static QVariantMap user(const QString &name, const QString &hash, const QString &fullName = {});
+
+    RecordingDeviceServices m_device;
+    RecordingDialog m_dialog;
+    RecordingPendingAction m_pending;
+    QStringList m_appEvents;
+    std::unique_ptr<quelvo> m_app;
+};
+
+void TestQuelvo::initTestCase()
+{
+    ViewRegistry::instance().add(
+        kVideos, [] { return new VideoFeedProbe; }, ViewRegistry::Retention::KeepAlive);
+    ViewRegistry::instance().add(kTampa, [] { return new View; });
+    ViewRegistry::instance().add(QStringLiteral("HidesBackButton"), [] { return new HidesBackButton; });
+}
+
+void TestQuelvo::init()
+{
+    SessionCookieUtils::reopen();
+    QFile::remove(SessionCookieUtils::myLocalSO().filePath());
+    SessionCookieUtils::reopen();
+    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
+    JoomlaUtils::resetForTests();
+    PushManager::resetForTests();
+    OperationalSystemUtils::setIsMobileDevice(true);
+    quelvo::setIsVelisaForTests(std::nullopt);
+    VideoFeedProbe::refreshes.clear();
+    VideoFeedProbe::turnsToPortrait = 0;
+    m_device = {};
+    m_dialog = {};
+    m_pending = {};
+}
+
+void TestQuelvo::cleanup()
+{
+    m_app.reset();
+    quelvo::setIsVelisaForTests(std::nullopt);
+}
+
+void TestQuelvo::startApp()
+{
+    m_appEvents.clear();
+    m_app = std::make_unique<quelvo>(&m_device);
+    m_app->setConfirmationDialog(&m_dialog);
+    m_app->setPendingAction(&m_pending);
+    m_app->setApplicationSize({480, 800});
+    for (const char *type : {quelvo::kMenuAbrindo, quelvo::kMenuFechando, quelvo::kVouMudarDeView}) {
+        m_app->events()->addEventListener(QString::fromLatin1(type), this,
+                                          [this](AppEvent &e) { m_appEvents << e.type(); });
+    }
+    m_app->start();
+}
+
+void TestQuelvo::restart()
+{
+    m_app.reset();
+    JoomlaUtils::resetForTests();
+    SessionCookieUtils::reopen(); // the credential store stays, as the device's would
+    startApp();
+}
+
+void TestQuelvo::startWithStack(const QStringList &stack)
+{
+    SessionCookieUtils::setCookieVal(QStringLiteral("_first"), QStringLiteral("0"));
+    startApp();
+    m_app->mainvn()->replaceView(stack.first());
+    for (const QString &name : stack.mid(1))
+        m_app->mainvn()->pushView(name);
+    flush();
+    QCOMPARE(this->stack(), stack);
+    m_appEvents.clear();
+}
+
+QVariantMap TestQuelvo::user(const QString &name, const QString &hash, const QString &fullName)
+{
+    QVariantMap u{{"usernameJoomla", name}, {"passwordJoomla", hash}};
+    if (!fullName.isEmpty())
+        u.insert(QStringLiteral("nomeCompleto"), fullName);
+    return u;
+}
+
+// ---- start-up and session ----
+
+void TestQuelvo::firstView_data()
+{
+    QTest::addColumn<bool>("velisa");
+    QTest::addColumn<QVariant>("storedFirst");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<QString>("firstView");
+    QTest::addColumn<QString>("firstAccess");
+    QTest::newRow("very first start") << false << QVariant() << 1 << kTutorial << "";
+    QTest::newRow("second start") << false << QVariant() << 2 << kHome << "0";
+    QTest::newRow("flag not 0") << false << QVariant("1") << 1 << kTutorial << "1";
+    QTest::newRow("flag 0") << false << QVariant("0") << 1 << kHome << "0";
+    QTest::newRow("personality edition, second start") << true << QVariant() << 2 << kFotos << "0";
+    QTest::newRow("personality edition, first start") << true << QVariant() << 1 << kTutorial << "";
+}
+
+void TestQuelvo::firstView()
+{
+    QFETCH(bool, velisa);
+    QFETCH(QVariant, storedFirst);
+    QFETCH(int, starts);
+    QFETCH(QString, firstView);
+    QFETCH(QString, firstAccess);
+    quelvo::setIsVelisaForTests(velisa);
+    if (storedFirst.isValid())
+        SessionCookieUtils::setCookieVal(QStringLiteral("_first"), storedFirst);
+    startApp();
+    for (int i = 1; i < starts; ++i)
+        restart();
+    QCOMPARE(stack(), QStringList{firstView});
+    QCOMPARE(JoomlaUtils::firstAccess(), firstAccess);
+    QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_first")).toString(), QStringLiteral("0"));
+    QCOMPARE(m_appEvents, QStringList{quelvo::kVouMudarDeView}); // the first view is added too
+    QCOMPARE(m_device.calls.count(QStringLiteral("keepAwake on")), starts);
+    QCOMPARE(m_pending.calls, QStringList(starts, QStringLiteral("init")));
+}
+
+void TestQuelvo::restoreRules_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<bool>("hashStored");
+    QTest::addColumn<QVariant>("storedLogged");
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("restored") << "ana" << true << QVariant(true) << true << true << true;
+    QTest::newRow("login flag false") << "ana" << true << QVariant(false) << true << true << false;
+    QTest::newRow("login flag as text") << "ana" << true << QVariant("true") << true << true << true;
+    QTest::newRow("two characters") << "an" << true << QVariant(true) << true << false << false;
+    QTest::newRow("text null") << "null" << true << QVariant(true) << true << false << false;
+    QTest::newRow("text undefined") << "undefined" << true << QVariant(true) << true << false << false;
+    QTest::newRow("hash unreadable") << "ana" << false << QVariant(true) << true << false << false;
+    QTest::newRow("not a mobile device") << "ana" << true << QVariant(true) << false << false << false;
+}
+
+void TestQuelvo::restoreRules()
+{
+    QFETCH(QString, storedName);
+    QFETCH(bool, hashStored);
+    QFETCH(QVariant, storedLogged);
+    QFETCH(bool, mobile);
+    QFETCH(bool, restored);
+    QFETCH(bool, logged);
+    SessionCookieUtils::setCookieVal(QStringLiteral("_usernameJoomla"), storedName);
+    SessionCookieUtils::setCookieVal(QStringLiteral("_fullname"), QStringLiteral("Ana Lima"));
+    SessionCookieUtils::setCookieVal(QStringLiteral("_isLogged"), storedLogged);
+    if (hashStored)
+        SessionCookieUtils::setCookieVal(QStringLiteral("_passwordJoomla"), QStringLiteral("h4sh"));
+    OperationalSystemUtils::setIsMobileDevice(mobile);
+    startApp();
+    QCOMPARE(JoomlaUtils::usernameJoomla(), restored ? storedName : QString());
+    QCOMPARE(JoomlaUtils::passwordJoomla(), restored ? QStringLiteral("h4sh") : QString());
+    QCOMPARE(JoomlaUtils::fullNameJoomla(), restored ? QStringLiteral("Ana Lima") : QString());
+    QCOMPARE(JoomlaUtils::isUserLogged(), logged);
+}
+
+void TestQuelvo::loginSurvivesARestart()
+{
+    startApp();
+    m_app->doLogin(user("ana", "h4sh", "Ana Lima"));
+    restart();
+    QCOMPARE(JoomlaUtils::usernameJoomla(), QStringLiteral("ana"));
+    QCOMPARE(JoomlaUtils::passwordJoomla(), QStringLiteral("h4sh"));
+    QCOMPARE(JoomlaUtils::fullNameJoomla(), QStringLiteral("Ana Lima"));
+    QVERIFY(JoomlaUtils::isUserLogged());
+    QVERIFY(JoomlaUtils::getLogStuff().endsWith(QStringLiteral("&username=ana&password=h4sh")));
+    // The hash lives only in the credential store.
+    QVERIFY(!SessionCookieUtils::myLocalSO().contains(QStringLiteral("_passwordJoomla")));
+    QFile plain(SessionCookieUtils::myLocalSO().filePath());
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QVERIFY(!plain.readAll().contains("h4sh"));
+}
+
+void TestQuelvo::logoutEndsTheSessionForGood()
+{
+    startWithStack({kHome});
+    m_app->doLogin(user("ana", "h4sh", "Ana Lima"));
+    JoomlaUtils::isFacebookUser(true);
+    flush();
+    QSignalSpy facebookLogout(m_app.get(), &quelvo::facebookLogoutRequested);
+    m_app->doLogout();
+    flush();
+    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(m_pending.calls.last(), QStringLiteral("resetAtributos"));
+    QCOMPARE(facebookLogout.count(), 1);
+    QVERIFY(!JoomlaUtils::isFacebookUser());
+    QVERIFY(!JoomlaUtils::isUserLogged());
+    QVERIFY(!SessionCookieUtils::credentialStore().readSecret(QStringLiteral("_passwordJoomla")));
+
+    restart();
+    QCOMPARE(JoomlaUtils::usernameJoomla(), QString());
+    QVERIFY(!JoomlaUtils::isUserLogged());
+    QVERIFY(JoomlaUtils::getLogStuff().contains(QStringLiteral("&username_log=&password_log=&")));
+}
+
+void TestQuelvo::doLogin_data()
+{
+    QTest::addColumn<bool>("velisa");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("home over home") << false << QStringList{kHome} << false << QStringList{kHome, kHome};
+    QTest::newRow("home over another screen")
+        << false << QStringList{kHome, kTutorial} << false << QStringList{kHome, kTutorial, kHome};
+    QTest::newRow("personality edition") << true << QStringList{kFotos} << false << QStringList{kFotos, kFotos};
+    QTest::newRow("pending action resumes")
+        << false << QStringList{kHome, kTutorial} << true << QStringList{kHome, kTutorial};
+}
+
+void TestQuelvo::doLogin()
+{
+    QFETCH(bool, velisa);
+    QFETCH(QStringList, before);
+    QFETCH(bool, pending);
+    QFETCH(QStringList, after);
+    quelvo::setIsVelisaForTests(velisa);
+    FakePushClient *client = nullptr;
+    PushManager::setClientFactory([&client](const QString &) {
+        auto made = std::make_unique<FakePushClient>(FakePushClient::Config{true, false, false, {}});
+        client = made.get();
+        return made;
+    });
+    startWithStack(before);
+    m_pending.pending = pending;
+    m_app->doLogin(user("ana", "h4sh"));
+    flush();
+    QCOMPARE(stack(), after);
+    QCOMPARE(m_pending.calls.contains(QStringLiteral("continuaAcao")), pending);
+    QVERIFY(client);
+    QCOMPARE(client->registerCount, 1);
+    QVERIFY(JoomlaUtils::isUserLogged());
+    QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_isLogged")), QVariant(true));
+    QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_usernameJoomla")).toString(), QStringLiteral("ana"));
+}
+
+void TestQuelvo::facebookFlagOfTheLogin_data()
+{
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<bool>("flag");
+    QTest::newRow("absent keeps it") << QVariant() << true;
+    QTest::newRow("false") << QVariant(false) << false;
+    QTest::newRow("true") << QVariant(true) << true;
+}
+
+void TestQuelvo::facebookFlagOfTheLogin()
+{
+    QFETCH(QVariant, given);
+    QFETCH(bool, flag);
+    startApp();
+    JoomlaUtils::isFacebookUser(true);
+    QVariantMap u = user("ana", "h");
+    if (given.isValid())
+        u.insert(QStringLiteral("isFacebookUser"), given);
+    m_app->setJoomlaUtilsValues(u);
+    QCOMPARE(JoomlaUtils::isFacebookUser(), flag);
+}
+
+// ---- back key ----
+
+void TestQuelvo::backKey_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("menuOpen");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<int>("turnsToPortrait");
+    QTest::newRow("menu open: only closes it")
+        << QStringList{kHome, kTutorial} << true << false << QStringList{kHome, kTutorial} << 0 << 0;
+    QTest::newRow("network home asks to exit")
+        << QStringList{kTutorial, kHome} << false << false << QStringList{kTutorial, kHome} << 1 << 0;
+    QTest::newRow("video feed in landscape")
+        << QStringList{kHome, kVideos} << false << true << QStringList{kHome, kVideos} << 0 << 1;
+    QTest::newRow("video feed in portrait pops")
+        << QStringList{kHome, kVideos} << false << false << QStringList{kHome} << 0 << 0;
+    QTest::newRow("version lid stays") << QStringList{kHome, kTampa} << false << false << QStringList{kHome, kTampa}
+                                       << 0 << 0;
+    QTest::newRow("deeper screen pops") << QStringList{kHome, kTutorial, kFotos} << false << false
+                                        << QStringList{kHome, kTutorial} << 0 << 0;
+    QTest::newRow("only screen asks to exit") << QStringList{kFotos} << false << false << QStringList{kFotos} << 1 << 0;
+}
+
+void TestQuelvo::backKey()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, menuOpen);
+    QFETCH(bool, landscape);
+    QFETCH(QStringList, after);
+    QFETCH(int, dialogs);
+    QFETCH(int, turnsToPortrait);
+    startWithStack(before);
+    if (landscape)
+        m_app->setApplicationSize({800, 480});
+    if (menuOpen)
+        m_app->showVerticalMenu();
+    QObject window;
+    m_app->backKeyRouter().attach(&window);
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    QVERIFY(QCoreApplication::sendEvent(&window, &back)); // consumed
+    flush();
+    QCOMPARE(stack(), after);
+    QCOMPARE(m_app->menuIsOpened(), false);
+    QCOMPARE(m_dialog.texts.size(), dialogs);
+    QCOMPARE(VideoFeedProbe::turnsToPortrait, turnsToPortrait);
+    QVERIFY(!m_device.calls.contains(QStringLiteral("leave")));
+}
+
+void TestQuelvo::exitDialog_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestQuelvo::exitDialog()
+{
+    QFETCH(bool, commit);
+    startWithStack({kHome});
+    m_app->btnVoltar_clickHandler(); // the back button counts as the back key
+    m_app->appBackKeyHandler();
+    QCOMPARE(m_dialog.texts, QStringList(2, qtTrId("POPUP_SAIR"))); // a new dialog each time
+    m_dialog.closed.front()(commit);
+    flush();
+    QCOMPARE(m_device.calls.contains(QStringLiteral("leave")), commit);
+    QCOMPARE(stack(), QStringList{kHome});
+}
+
+void TestQuelvo::backKeyRouting()
+{
+    startWithStack({kHome, kTutorial});
+    QObject window;
+    KeyRecorder items;
+    window.installEventFilter(&items); // installed first, so it sees what the router lets through
+    m_app->backKeyRouter().attach(&window);
+
+    const auto press = [&window](int key, QEvent::Type type = QEvent::KeyPress) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    press(Qt::Key_A);
+    press(Qt::Key_A, QEvent::KeyRelease);
+    QCOMPARE(items.keys, QList<int>({Qt::Key_A, Qt::Key_A}));
+
+    {
+        QObject popup;
+        int popupKeys = 0;
+        m_app->backKeyRouter().addHandler(
+            &popup, [&popupKeys](const QKeyEvent *) { return ++popupKeys > 0; }, BackKeyRouter::kPopupPriority);
+        press(Qt::Key_Back);
+        flush();
+        QCOMPARE(popupKeys, 1);
+        QCOMPARE(stack(), QStringList({kHome, kTutorial}));
+    }
+    press(Qt::Key_Escape); // the desktop's back key
+    press(Qt::Key_Escape, QEvent::KeyRelease);
+    flush();
+    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(items.keys, QList<int>({Qt::Key_A, Qt::Key_A})); // back never reached the items
+
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QVERIFY(!m_app->appBackKeyHandler(&other));
+}
+
+// ---- action bar, side menu, logo, overlay ----
+
+void TestQuelvo::viewAddedResetsTheActionBar()
+{
+    startWithStack({kHome});
+    ViewNavigatorOrvani2 *nav = m_app->mainvn();
+    ActionBarItem *back = m_app->btnVoltar();
+    QVERIFY(!back->isVisible() && !back->isEnabled() && !back->includeInLayout());
+    QCOMPARE(nav->navigationContent(), QList<QObject *>{m_app->btnMenu()});
+    QCOMPARE(nav->titleContent(), QList<QObject *>{m_app->paiDoLogo()});
+    QCOMPARE(nav->actionContent(), QList<QObject *>{m_app->grupoDoVoltar()});
+
+    nav->setNavigationContent({}); // a screen's own contents
+    nav->pushView(kTutorial);
+    flush();
+    QVERIFY(back->isVisible() && back->isEnabled() && back->includeInLayout());
+    QCOMPARE(nav->navigationContent(), QList<QObject *>{m_app->btnMenu()});
+
+    nav->pushView(QStringLiteral("HidesBackButton")); // changes it after the reset
+    flush();
+    QVERIFY(!back->isVisible());
+    nav->popView();
+    flush();
+    QVERIFY(back->isVisible());
+    QCOMPARE(m_appEvents, QStringList(3, quelvo::kVouMudarDeView));
+}
+
+void TestQuelvo::menuFlipsAtTheCall()
+{
+    startWithStack({kHome});
+    View *home = m_app->mainvn()->activeView();
+    QVERIFY(!m_app->viewMenuVisible());
+    m_app->showVerticalMenu();
+    QVERIFY(m_app->menuIsOpened()); // before the slide ends
+    QVERIFY(m_app->viewMenuVisible());
+    QVERIFY(!home->inputEnabled());
+    QCOMPARE(m_app->andaMenu()->state(), QAbstractAnimation::Running);
+    finish(m_app->andaMenu());
+    QCOMPARE(m_app->viewMenuX(), 0.0);
+
+    m_app->mainvn()->setTransitionsEnabled(false); // as a menu item does before it navigates
+    QSignalSpy reclaim(m_app.get(), &quelvo::reclaimMemory);
+    m_app->viewMenu_swipeHandler(0);
+    QVERIFY(m_app->menuIsOpened());
+    m_app->viewMenu_swipeHandler(-1);
+    QVERIFY(!m_app->menuIsOpened());
+    QVERIFY(home->inputEnabled());
+    QVERIFY(!m_app->mainvn()->transitionsEnabled());
+    finish(m_app->closeMenu());
+    QVERIFY(m_app->mainvn()->transitionsEnabled());
+    QCOMPARE(reclaim.count(), 1);
+    QCOMPARE(m_appEvents, QStringList({quelvo::kMenuAbrindo, quelvo::kMenuFechando}));
+}
+
+void TestQuelvo::menuSlideTurnsBackFromWhereItIs_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<qreal>("closedX");
+    QTest::newRow("portrait") << QSizeF(480, 800) << -800.0;
+    QTest::newRow("landscape") << QSizeF(800, 480) << -800.0;
+    QTest::newRow("square") << QSizeF(600, 600) << -600.0;
+}
+
+void TestQuelvo::menuSlideTurnsBackFromWhereItIs()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(qreal, closedX);
+    startWithStack({kHome});
+    m_app->setApplicationSize(size);
+    QCOMPARE(m_app->viewMenuX(), closedX); // resting out of sight before the first opening
+    m_app->showVerticalMenu();
+    m_app->andaMenu()->setCurrentTime(m_app->andaMenu()->duration() / 3);
+    const qreal midway = m_app->viewMenuX();
+    QVERIFY(midway > closedX && midway < 0);
+
+    m_app->showVerticalMenu();
+    QCOMPARE(m_app->andaMenu()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(m_app->closeMenu()->startValue().toReal(), midway);
+    QCOMPARE(m_app->closeMenu()->endValue().toReal(), closedX);
+    m_app->closeMenu()->setCurrentTime(m_app->closeMenu()->duration() / 2);
+    const qreal back = m_app->viewMenuX();
+
+    m_app->showVerticalMenu();
+    QCOMPARE(m_app->closeMenu()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(m_app->andaMenu()->startValue().toReal(), back);
+    finish(m_app->andaMenu());
+    QCOMPARE(m_app->viewMenuX(), 0.0);
+    QVERIFY(m_app->menuIsOpened());
+}
+
+void TestQuelvo::logoTap_data()
+{
+    QTest::addColumn<bool>("velisa");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("menuOpen");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("menuAfter");
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("network: on home") << false << QStringList{kHome} << false << QStringList{kHome, kHome} << false
+                                      << 0;
+    QTest::newRow("network: on a feed, menu open")
+        << false << QStringList{kHome, kFotos} << true << QStringList{kHome, kFotos, kHome} << true << 0;
+    QTest::newRow("network: elsewhere, menu open")
+        << false << QStringList{kHome, kTutorial} << true << QStringList{kHome, kTutorial, kHome} << false << 0;
+    QTest::newRow("personality: feed refreshes")
+        << true << QStringList{kFotos, kVideos} << true << QStringList{kFotos, kVideos} << true << 1;
+    QTest::newRow("personality: refresh fails")
+        << true << QStringList{kFotos} << false << QStringList{kFotos, kHome} << false << 0;
+    QTest::newRow("personality: elsewhere")
+        << true << QStringList{kFotos, kTutorial} << false << QStringList{kFotos, kTutorial, kFotos} << false << 0;
+}
+
+void TestQuelvo::logoTap()
+{
+    QFETCH(bool, velisa);
+    QFETCH(QStringList, before);
+    QFETCH(bool, menuOpen);
+    QFETCH(QStringList, after);
+    QFETCH(bool, menuAfter);
+    QFETCH(int, refreshes);
+    quelvo::setIsVelisaForTests(velisa);
+    startWithStack(before);
+    if (menuOpen)
+        m_app->showVerticalMenu();
+    m_app->logoDoHeader_clickHandler();
+    flush();
+    QCOMPARE(stack(), after);
+    QCOMPARE(m_app->menuIsOpened(), menuAfter);
+    QCOMPARE(VideoFeedProbe::refreshes, QStringList(refreshes, QString()));
+    if (after.size() > before.size())
+        QCOMPARE(m_app->mainvn()->activeView()->data().toMap(), QVariantMap({{"visao_salvo", "vim_do_logo"}}));
+}
+
+void TestQuelvo::waitingOverlayIsOneFlag()
+{
+    startApp();
+    QSignalSpy changes(m_app.get(), &quelvo::popupWaitingChanged);
+    m_app->setPopupWaiting(false);
+    m_app->setPopupWaiting(true);
+    m_app->setPopupWaiting(true);
+    QVERIFY(m_app->popupWaiting());
+    m_app->setPopupWaiting(false);
+    QVERIFY(!m_app->popupWaiting());
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestQuelvo::settingsOfTheServices()
+{
+    AppSettings::current().setValue(QStringLiteral("facebookAppId"), QStringLiteral("fb-123"));
+    AppSettings::current().setValue(QStringLiteral("pushSenderId"), QStringLiteral("sender-9"));
+    startApp();
+    QCOMPARE(m_app->getFacebookId(), QStringLiteral("fb-123"));
+    QCOMPARE(m_app->gcmSenderId(), QStringLiteral("sender-9"));
+}
+
+QUELVO_TEST_MAIN(TestQuelvo)
+#include "tst_quelvo.moc"

@@ -1,0 +1,112 @@
+#include "quelvotest.h"
+
+#include "platform/credentialstore.h"
+#include "platform/deviceservices.h"
+#include "platform/viewregistry.h"
+#include "quelvo.h"
+#include "utils/pushmanager.h"
+#include "utils/sessioncookieutils.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// The main window offscreen: it starts, shows the active view, the overlay and the splash, and
+// every registered view class has a layout bound to it.
+class TestUiShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowShowsTheActiveView();
+    void overlayAndSplash();
+    void everyViewClassHasItsLayout();
+
+private:
+    QQuickItem *item(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
+    QQuickItem *shownItem() const { return item("mainvn")->property("currentItem").value<QQuickItem *>(); }
+
+    RecordingDeviceServices m_device;
+    std::unique_ptr<quelvo> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+void TestUiShell::initTestCase()
+{
+    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
+    SessionCookieUtils::setCookieVal(QStringLiteral("_first"), QStringLiteral("0"));
+    m_app = std::make_unique<quelvo>(&m_device);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Quelvo/Ui/Main.qml")));
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    m_app->start(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestUiShell::cleanupTestCase()
+{
+    m_engine.reset();
+    m_app.reset();
+}
+
+void TestUiShell::windowShowsTheActiveView()
+{
+    QTRY_VERIFY(shownItem());
+    QCOMPARE(shownItem()->property("view").value<View *>(), m_app->mainvn()->activeView());
+    QCOMPARE(m_app->mainvn()->activeView()->className(), QStringLiteral("ViewQuelvoHome"));
+    QVERIFY(!item("btnVoltar")->isVisible());
+    QVERIFY(item("btnMenu")->isVisible());
+    QCOMPARE(m_app->mainvn()->width(), m_window->width());
+    QCOMPARE(m_device.calls, QStringList({"keepAwake on", "lockPortrait"}));
+    QVERIFY(PushManager::registerDeviceService()); // prepared once the window is on screen
+    QVERIFY(JoomlaUtils::getLogStuff().contains(
+        QStringLiteral("&width_cel=480&height_cel=800&dpi_app=240&dpi_runtime=240")));
+
+    QPointer<QQuickItem> homeItem = shownItem();
+    m_app->mainvn()->pushView(QStringLiteral("ViewVelisaTutorial"));
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewVelisaTutorial"));
+    QTRY_VERIFY(item("btnVoltar")->isVisible());
+    QTRY_VERIFY(homeItem.isNull()); // the covered screen's layout goes once its transition has ended
+
+    m_app->btnVoltar_clickHandler();
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewQuelvoHome"));
+    QTRY_VERIFY(!item("btnVoltar")->isVisible());
+}
+
+void TestUiShell::overlayAndSplash()
+{
+    QVERIFY(item("splashScreen")->isVisible());
+    m_app->splashScreen()->minimumTimeElapsed();
+    QTRY_VERIFY(!item("splashScreen")->isVisible());
+
+    QVERIFY(!item("processandoGroup")->isVisible());
+    m_app->setPopupWaiting(true);
+    QVERIFY(item("processandoGroup")->isVisible());
+    QVERIFY(item("processandoIcon")->property("item").value<QQuickItem *>());
+    m_app->setPopupWaiting(false);
+    QVERIFY(!item("processandoGroup")->isVisible());
+}
+
+void TestUiShell::everyViewClassHasItsLayout()
+{
+    const ViewRegistry &registry = ViewRegistry::instance();
+    QVERIFY(registry.classNames().size() >= 3);
+    for (const QString &name : registry.classNames()) {
+        QQmlComponent component(m_engine.get(), registry.layoutUrl(name));
+        QVERIFY2(component.isReady(), qPrintable(name + QLatin1Char(' ') + component.errorString()));
+        std::unique_ptr<View> view(registry.create(name));
+        std::unique_ptr<QObject> layout(
+            component.createWithInitialProperties({{QStringLiteral("view"), QVariant::fromValue(view.get())}}));
+        QVERIFY2(layout, qPrintable(name));
+        QCOMPARE(layout->property("view").value<View *>(), view.get()); // null when the types do not pair
+    }
+}
+
+QUELVO_GUI_TEST_MAIN(TestUiShell)
+#include "tst_ui_shell.moc"
