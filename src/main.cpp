@@ -4,6 +4,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include "components/cache/imagecache.h"
 #include "components/imageorvani_01.h"
 #include "components/renderelemento.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     JoomlaUtils::configure(AppSettings::current().serverUrl());
+    ImageCache::setBaseUrl(QUrl(JoomlaUtils::joomlaUrlBase()));
 
     auto credentials = std::make_unique<KeychainCredentialStore>(QString::fromLatin1(SessionCookieUtils::kStoreName));
     credentials->preload({QStringLiteral("_passwordJoomla")});

@@ -13,6 +13,7 @@
 #include "utils/layoututilsquelvo.h"
 #include "utils/pendingaction.h"
 #include "utils/pushmanager.h"
+#include "utils/sessionmanagerutils.h"
 #include "utils/sessioncookieutils.h"
 #include "views/appviews.h"
 
@@ -64,6 +65,7 @@ quelvo::quelvo(DeviceServices *device, QObject *parent)
     s_instance = this;
     m_alertDialog = std::make_unique<AlertConfirmationDialog>();
     m_dialog = m_alertDialog.get();
+    m_pendingAction = SessionManagerUtils::pendingAction();
     registerAppViews();
     m_mainvn->setObjectName(QStringLiteral("mainvn"));
     m_mainvn->setFirstView(homeViewClass());

@@ -2,7 +2,9 @@
 
 #include "platform/viewregistry.h"
 #include "views/viewquelvohome.h"
+#include "views/viewlogin.h"
 #include "views/viewtampa.h"
+#include "views/viewusuariocadastro.h"
 #include "views/viewvelisafotos.h"
 #include "views/viewvelisatutorial.h"
 
@@ -14,4 +16,6 @@ void registerAppViews()
     registry.add<ViewVelisaTutorial>();
     registry.add<ViewVelisaFotos>(ViewRegistry::Retention::KeepAlive);
     registry.add<ViewTampa>();
+    registry.add<ViewLogin>();
+    registry.add<ViewUsuarioCadastro>();
 }

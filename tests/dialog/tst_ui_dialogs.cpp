@@ -1,5 +1,6 @@
 #include "quelvotest.h"
 #include "components/kesto/dialog/alert.h"
+#include "components/kesto/dialog/alertcadastrar.h"
 #include "components/kesto/dialog/alertretry.h"
 #include "platform/resourcebundle.h"
 
@@ -72,6 +73,8 @@ void TestUiDialogs::layouts_data()
                                  << QStringList{"message", "ok"};
     QTest::newRow("retry") << "AlertRetryInternet" << "" << QStringList{"ehPraOutro", "cancelar"}
                            << QStringList{"processandoGroup"};
+    QTest::newRow("login sheet") << "AlertCadastrar" << "" << QStringList{"btnEntrar", "btnCadastrar", "IconeFechar"}
+                                 << QStringList{"btnEntrarFacebook"};
     QTest::newRow("retry without cancel") << "AlertRetryNoCancel" << "" << QStringList{"ehPraOutro"}
                                           << QStringList{"cancelar"};
 }
@@ -89,12 +92,14 @@ void TestUiDialogs::layouts()
     if (kind == QLatin1String("Alert")) {
         auto *alert = new Alert;
         alert->show(QStringLiteral("Deseja sair do aplicativo?"), state);
+    } else if (kind == QLatin1String("AlertCadastrar")) {
+        (new AlertCadastrar)->show();
     } else if (kind == QLatin1String("AlertRetryInternet")) {
         (new AlertRetryInternet)->show();
     } else {
         (new AlertRetryNoCancel)->show();
     }
-    QTRY_VERIFY(find("chrome"));
+    QTRY_VERIFY(find("chrome") || find("sheet"));
     for (const QString &name : shown) {
         QQuickItem *item = find(name);
         QVERIFY2(item && item->isVisible(), qPrintable(name));

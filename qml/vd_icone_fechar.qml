@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Shapes
+
+// The close icon: a cross in a thin ring, drawn in a 48 x 48 box and scaled to the item.
+Item {
+    id: root
+    implicitWidth: 48
+    implicitHeight: 48
+    property color color: "#262626"
+
+    Shape {
+        anchors.centerIn: parent
+        width: 48
+        height: 48
+        scale: Math.min(root.width, root.height) / 48
+        antialiasing: true
+
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: 2
+            fillColor: "transparent"
+            PathAngleArc { centerX: 24; centerY: 24; radiusX: 22; radiusY: 22; startAngle: 0; sweepAngle: 360 }
+        }
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: 3
+            capStyle: ShapePath.RoundCap
+            fillColor: "transparent"
+            startX: 16; startY: 16
+            PathLine { x: 32; y: 32 }
+            PathMove { x: 32; y: 16 }
+            PathLine { x: 16; y: 32 }
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#include "components/kesto/dialog/alertcadastrar.h"
+
+#include "components/renderelemento.h"
+#include "quelvo.h"
+#include "utils/joomlautils.h"
+#include "utils/sessionmanagerutils.h"
+
+AlertCadastrar::AlertCadastrar(QObject *parent) : Popup(QStringLiteral("AlertCadastrar"), parent) {}
+
+static void dispatch(const char *event)
+{
+    if (quelvo *app = quelvo::instance())
+        app->events()->dispatchEvent(QString::fromLatin1(event));
+}
+
+static void push(const char *viewClass)
+{
+    if (quelvo *app = quelvo::instance())
+        app->mainvn()->pushView(QString::fromLatin1(viewClass));
+}
+
+bool AlertCadastrar::testaLogado(const QSharedPointer<HTTPServiceOrvani> &service, const std::optional<QString> &next,
+                                 const QSharedPointer<QObject> &keepAlive)
+{
+    if (JoomlaUtils::isUserLogged())
+        return true;
+    if (service || next) {
+        quelvo *app = quelvo::instance();
+        View *active = app ? app->mainvn()->activeView() : nullptr;
+        SessionManagerUtils::defineAtributos(service, active ? active->className() : QString(), next, keepAlive);
+    }
+    (new AlertCadastrar)->show();
+    return false;
+}
+
+void AlertCadastrar::show(const QString &, const QString &)
+{
+    dispatch(quelvo::kMenuAbrindo);
+    detachBackKey();
+    openModal();
+}
+
+void AlertCadastrar::creationComplete()
+{
+    m_facebookVisible = RenderElemento::botaoEntrarFacebook();
+    emit facebookButtonVisibleChanged();
+    attachBackKey();
+}
+
+void AlertCadastrar::place(const QSizeF &app, qreal height)
+{
+    setPlacement(0, app.height() - height, app.width());
+}
+
+void AlertCadastrar::btnCadastrar_clickHandler()
+{
+    push("ViewUsuarioCadastro");
+    closeSheet();
+}
+
+void AlertCadastrar::btnEntrar_clickHandler()
+{
+    push("ViewLogin");
+    closeSheet();
+}
+
+static std::function<void()> &facebookLogin()
+{
+    static std::function<void()> start;
+    return start;
+}
+
+void AlertCadastrar::setFacebookLogin(std::function<void()> start)
+{
+    facebookLogin() = std::move(start);
+}
+
+void AlertCadastrar::btnEntrarFacebook_clickHandler()
+{
+    if (facebookLogin())
+        facebookLogin()();
+    closeSheet();
+}
+
+void AlertCadastrar::IconeFechar_clickHandler()
+{
+    SessionManagerUtils::clearUltimaDataSource();
+    dispatch("AbreDenovoOiFrame");
+    closeSheet();
+}
+
+bool AlertCadastrar::backKeyPressed()
+{
+    closeSheet();
+    return true;
+}
+
+void AlertCadastrar::closeSheet()
+{
+    if (!isOpen())
+        return;
+    dispatch(quelvo::kMenuFechando);
+    detachBackKey();
+    close(false);
+}

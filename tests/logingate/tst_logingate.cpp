@@ -1,0 +1,374 @@
+#include "quelvotest.h"
+#include "contentserver.h"
+#include "components/kesto/dialog/alertcadastrar.h"
+#include "components/renderelemento.h"
+#include "platform/credentialstore.h"
+#include "platform/deviceservices.h"
+#include "platform/localstore.h"
+#include "platform/popup.h"
+#include "quelvo.h"
+#include "utils/joomlautils.h"
+#include "utils/pushmanager.h"
+#include "utils/sessioncookieutils.h"
+#include "utils/sessionmanagerutils.h"
+
+#include <QKeyEvent>
+
+// The login gate as its callers use it, the login sheet, and the resumption after a login,
+// with the real application object and the local content server.
+class TestLoginGate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void likeIsSentOnceWithTheCredentialsAndTheStackWalksBack();
+    void shareResumesThroughDarShare();
+    void closeIconDropsTheRequestButKeepsTheWalk();
+    void gateThatRemembersNothingLeadsHome();
+    void laterGateWinsAndAnEmptyGateLeavesTheEarlier();
+    void sheetButtonsNavigateAndClose_data();
+    void sheetButtonsNavigateAndClose();
+    void backKeyClosesTheSheetOnly();
+    void walkStopsAtTheVersionLid();
+    void rememberedViewGoneWalksToTheFirstView();
+    void rememberedRequestOutlivesItsOwner();
+    void facebookButtonFollowsTheSwitch_data();
+    void facebookButtonFollowsTheSwitch();
+
+private:
+    void startWithStack(const QStringList &stack);
+    QSharedPointer<HTTPServiceOrvani> likeService();
+    void login(const QString &user = QStringLiteral("ana"));
+    void flush() { QCoreApplication::sendPostedEvents(m_app->mainvn(), QEvent::MetaCall); }
+    QStringList stack() const { return m_app->mainvn()->stackClassNames(); }
+    AlertCadastrar *sheet() const
+    {
+        const auto open = PopupManager::instance()->open<AlertCadastrar>();
+        return open.isEmpty() ? nullptr : open.first();
+    }
+    bool pressBack()
+    {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+        return m_app->backKeyRouter().route(&key);
+    }
+
+    ContentServer *m_server = nullptr;
+    RecordingDeviceServices m_device;
+    std::unique_ptr<quelvo> m_app;
+    QStringList m_events;
+    QVariantList m_darShare;
+};
+
+void TestLoginGate::initTestCase()
+{
+    m_server = new ContentServer(this);
+    QVERIFY(m_server->listen());
+    m_server->setHandler("curtir", [](const ContentRequest &r) {
+        return answer::grid({answer::plainRecord("resposta", {{"id", r.value("action_id")}, {"tipo", "fotos"}})});
+    });
+}
+
+void TestLoginGate::init()
+{
+    SessionCookieUtils::reopen();
+    QFile::remove(SessionCookieUtils::myLocalSO().filePath());
+    SessionCookieUtils::reopen();
+    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
+    SessionCookieUtils::setCookieVal("_first", "0");
+    JoomlaUtils::resetForTests();
+    JoomlaUtils::configure(m_server->baseUrl());
+    PushManager::resetForTests();
+    RenderElemento::resetForTests();
+    SessionManagerUtils::resetForTests();
+    m_server->resetScripts();
+    m_server->clearLog();
+    m_server->deviceCheck().resetSwitches();
+    m_events.clear();
+    m_darShare.clear();
+}
+
+void TestLoginGate::cleanup()
+{
+    PopupManager::instance()->reset();
+    m_app.reset();
+    SessionManagerUtils::resetForTests();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLoginGate::startWithStack(const QStringList &stack)
+{
+    m_app = std::make_unique<quelvo>(&m_device);
+    HTTPServiceOrvani::setHost(m_app.get());
+    m_app->setApplicationSize({480, 800});
+    PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
+    for (const char *type : {"menuAbrindo", "menuFechando", "vouMudarDeView", "AbreDenovoOiFrame"})
+        m_app->events()->addEventListener(QString::fromLatin1(type), this,
+                                          [this](AppEvent &e) { m_events << e.type(); });
+    m_app->events()->addEventListener("darShare", this, [this](AppEvent &e) { m_darShare << e.data(); });
+    m_app->start();
+    flush();
+    m_app->mainvn()->replaceView(stack.first());
+    for (const QString &name : stack.mid(1))
+        m_app->mainvn()->pushView(name);
+    flush();
+    QCOMPARE(this->stack(), stack);
+    m_events.clear();
+}
+
+QSharedPointer<HTTPServiceOrvani> TestLoginGate::likeService()
+{
+    auto service = HTTPServiceOrvani::create();
+    RequestUrl url = JoomlaUtils::requestFrame("curtir");
+    url.add({{"action_id", "77"}, {"elemento_tipo", "fotos"}, {"id_blogueira", "5"}, {"sem_pre_nao", "0.5"}});
+    service->setUrl(url);
+    return service;
+}
+
+void TestLoginGate::login(const QString &user)
+{
+    m_app->doLogin({{"usernameJoomla", user}, {"passwordJoomla", "h4sh-" + user}, {"nomeCompleto", "Ana Lima"}});
+}
+
+void TestLoginGate::likeIsSentOnceWithTheCredentialsAndTheStackWalksBack()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    auto like = likeService();
+    QObject receiver;
+    int answers = 0;
+    like->onResult(&receiver, [&](const QVariant &) { ++answers; });
+    QVERIFY(!AlertCadastrar::testaLogado(like));
+    QVERIFY(sheet());
+    QCOMPARE(m_events, QStringList{"menuAbrindo"});
+    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), QStringLiteral("ViewVelisaFotos"));
+    QCOMPARE(SessionManagerUtils::novaView(), std::optional<QString>("null"));
+
+    sheet()->btnEntrar_clickHandler();
+    flush();
+    QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando", "vouMudarDeView"}));
+    QCOMPARE(stack().last(), QStringLiteral("ViewLogin"));
+
+    login();
+    flush();
+    QCOMPARE(stack().last(), QStringLiteral("ViewLogin")); // no home screen: the action resumes
+    QVERIFY(m_server->waitForRequest("curtir"));
+    QTRY_COMPARE(answers, 1);
+    const ContentRequest sent = m_server->requests("curtir").first();
+    QCOMPARE(sent.value("action_id"), QStringLiteral("77"));
+    QCOMPARE(sent.values("username"), QStringList({"ana", "ana"})); // its own suffix and the common one
+    QCOMPARE(sent.values("password").first(), QStringLiteral("h4sh-ana"));
+    QCOMPARE(sent.suffixProblem, QString());
+    QVERIFY(SessionManagerUtils::timerLogin().isActive());
+    QCOMPARE(SessionManagerUtils::timerLogin().interval(), 1500);
+
+    login(); // a second login during the walk sends nothing again
+    SessionManagerUtils::voltarPraView();
+    flush();
+    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"}));
+    QVERIFY(SessionManagerUtils::timerLogin().isActive());
+    SessionManagerUtils::voltarPraView();
+    flush();
+    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"}));
+    QVERIFY(!SessionManagerUtils::hasPendingAction());
+    QVERIFY(!SessionManagerUtils::timerLogin().isActive());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_server->requestCount("curtir"), 1);
+    QVERIFY(m_darShare.isEmpty());
+}
+
+void TestLoginGate::shareResumesThroughDarShare()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
+    sheet()->close(false);
+    login();
+    flush();
+    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"})); // nothing popped
+    SessionManagerUtils::voltarPraView();
+    QCOMPARE(m_darShare.size(), 1);
+    QVERIFY(m_darShare.first().toMap().value("pointerEvent").toBool());
+    QVERIFY(!SessionManagerUtils::hasPendingAction());
+}
+
+void TestLoginGate::closeIconDropsTheRequestButKeepsTheWalk()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    QVERIFY(!AlertCadastrar::testaLogado(likeService()));
+    sheet()->IconeFechar_clickHandler();
+    QCOMPARE(m_events, QStringList({"menuAbrindo", "AbreDenovoOiFrame", "menuFechando"}));
+    QVERIFY(!sheet());
+    QVERIFY(!SessionManagerUtils::ultimaDataSource());
+
+    m_app->mainvn()->pushView("ViewLogin"); // a later login from elsewhere
+    flush();
+    login();
+    SessionManagerUtils::voltarPraView();
+    flush();
+    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"}));
+    QVERIFY(!m_server->waitForRequest("curtir", 200));
+}
+
+void TestLoginGate::gateThatRemembersNothingLeadsHome()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    QVERIFY(!AlertCadastrar::testaLogado());
+    QVERIFY(sheet());
+    QVERIFY(!SessionManagerUtils::hasPendingAction());
+    login();
+    flush();
+    QCOMPARE(stack().last(), QStringLiteral("ViewQuelvoHome"));
+    QVERIFY(AlertCadastrar::testaLogado(likeService())); // logged in: the gate opens
+}
+
+void TestLoginGate::laterGateWinsAndAnEmptyGateLeavesTheEarlier()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    QVERIFY(!AlertCadastrar::testaLogado(likeService()));
+    m_app->mainvn()->pushView("ViewLogin");
+    flush();
+    QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
+    QVERIFY(!AlertCadastrar::testaLogado());
+    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), QStringLiteral("ViewLogin"));
+    QCOMPARE(SessionManagerUtils::novaView(), std::optional<QString>("Share"));
+    QVERIFY(!SessionManagerUtils::ultimaDataSource());
+}
+
+void TestLoginGate::sheetButtonsNavigateAndClose_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("pushed");
+    QTest::newRow("register") << "btnCadastrar_clickHandler" << "ViewUsuarioCadastro";
+    QTest::newRow("log in") << "btnEntrar_clickHandler" << "ViewLogin";
+    QTest::newRow("facebook") << "btnEntrarFacebook_clickHandler" << "";
+}
+
+void TestLoginGate::sheetButtonsNavigateAndClose()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, pushed);
+    startWithStack({"ViewQuelvoHome"});
+    int facebookLogins = 0;
+    AlertCadastrar::setFacebookLogin([&] { ++facebookLogins; });
+    QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
+    QVERIFY(QMetaObject::invokeMethod(sheet(), button.toLatin1().constData()));
+    AlertCadastrar::setFacebookLogin(nullptr);
+    QVERIFY(!sheet());
+    flush();
+    if (pushed.isEmpty()) {
+        QCOMPARE(facebookLogins, 1);
+        QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
+        QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando"}));
+    } else {
+        QCOMPARE(facebookLogins, 0);
+        QCOMPARE(stack().last(), pushed);
+        QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando", "vouMudarDeView"}));
+    }
+    QVERIFY(SessionManagerUtils::hasPendingAction()); // nothing is forgotten
+}
+
+void TestLoginGate::backKeyClosesTheSheetOnly()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    QVERIFY(!AlertCadastrar::testaLogado(likeService()));
+    QVERIFY(pressBack());
+    flush();
+    QVERIFY(!sheet());
+    QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando"}));
+    QCOMPARE(stack().size(), 2);
+    QVERIFY(SessionManagerUtils::ultimaDataSource()); // nothing forgotten
+    QVERIFY(pressBack()); // the next press reaches the shell again
+    flush();
+    QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
+}
+
+void TestLoginGate::walkStopsAtTheVersionLid()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos", "ViewLogin"});
+    QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
+    sheet()->close(false);
+    login();
+    m_app->mainvn()->pushView("ViewTampa");
+    flush();
+    SessionManagerUtils::voltarPraView();
+    flush();
+    QCOMPARE(stack().last(), QStringLiteral("ViewTampa"));
+    QVERIFY(!SessionManagerUtils::hasPendingAction());
+    QVERIFY(!SessionManagerUtils::timerLogin().isActive());
+    QVERIFY(m_darShare.isEmpty());
+}
+
+void TestLoginGate::rememberedViewGoneWalksToTheFirstView()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
+    sheet()->close(false);
+    m_app->mainvn()->popView();
+    m_app->mainvn()->pushView("ViewLogin");
+    m_app->mainvn()->pushView("ViewUsuarioCadastro");
+    flush();
+    login();
+    for (int tick = 0; tick < 2; ++tick) {
+        QVERIFY(SessionManagerUtils::hasPendingAction());
+        SessionManagerUtils::voltarPraView();
+        flush();
+    }
+    QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
+    SessionManagerUtils::voltarPraView();
+    QCOMPARE(m_darShare.size(), 1);
+    QVERIFY(!SessionManagerUtils::hasPendingAction());
+}
+
+void TestLoginGate::rememberedRequestOutlivesItsOwner()
+{
+    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    QPointer<QObject> watchReceiver;
+    QPointer<HTTPServiceOrvani> watchService;
+    int answers = 0;
+    {
+        // The controller that owns the like and takes its answer; the gate holds both.
+        QSharedPointer<QObject> receiver(new QObject);
+        auto like = likeService();
+        like->onResult(receiver.data(), [&](const QVariant &) { ++answers; });
+        watchReceiver = receiver.data();
+        watchService = like.data();
+        QVERIFY(!AlertCadastrar::testaLogado(like, std::nullopt, receiver));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watchReceiver && watchService);
+    login();
+    QTRY_COMPARE(answers, 1);
+    QTRY_VERIFY(watchReceiver.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watchService.isNull());
+    QCOMPARE(SessionManagerUtils::requestsInFlight(), 0);
+}
+
+void TestLoginGate::facebookButtonFollowsTheSwitch_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("on") << "1" << true;
+    QTest::newRow("off") << "0" << false;
+    QTest::newRow("not answered yet") << "" << false;
+}
+
+void TestLoginGate::facebookButtonFollowsTheSwitch()
+{
+    QFETCH(QString, login);
+    QFETCH(bool, visible);
+    startWithStack({"ViewQuelvoHome"});
+    if (!login.isEmpty()) {
+        m_server->deviceCheck().setSwitch("login", login);
+        RenderElemento::init();
+        QTRY_VERIFY(RenderElemento::switchValue(RenderElemento::Login) != -1);
+    }
+    QVERIFY(!AlertCadastrar::testaLogado());
+    QCOMPARE(sheet()->facebookButtonVisible(), visible);
+    if (login.isEmpty()) // reading the undetermined switch asked the server again
+        QVERIFY(m_server->waitForRequest("checarDispositivo"));
+}
+
+QUELVO_GUI_TEST_MAIN(TestLoginGate)
+#include "tst_logingate.moc"
