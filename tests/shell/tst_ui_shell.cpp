@@ -1,6 +1,9 @@
 #include "quelvotest.h"
 
+#include "components/kesto/dialog/alert.h"
 #include "platform/credentialstore.h"
+#include "platform/popup.h"
+#include "platform/resourcebundle.h"
 #include "platform/deviceservices.h"
 #include "platform/viewregistry.h"
 #include "quelvo.h"
@@ -23,6 +26,7 @@ private slots:
     void windowShowsTheActiveView();
     void overlayAndSplash();
     void everyViewClassHasItsLayout();
+    void exitQuestionAndLidOnScreen();
 
 private:
     QQuickItem *item(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
@@ -38,6 +42,7 @@ void TestUiShell::initTestCase()
 {
     SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
     SessionCookieUtils::setCookieVal(QStringLiteral("_first"), QStringLiteral("0"));
+    ResourceBundle::instance()->setLocaleChain({QStringLiteral("pt_BR")});
     m_app = std::make_unique<quelvo>(&m_device);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
@@ -106,6 +111,36 @@ void TestUiShell::everyViewClassHasItsLayout()
         QVERIFY2(layout, qPrintable(name));
         QCOMPARE(layout->property("view").value<View *>(), view.get()); // null when the types do not pair
     }
+}
+
+// The exit question over the home screen, then the version lid, as a user sees them. With
+// QUELVO_SCREENSHOTS=<folder> each is saved as a picture to look at.
+void TestUiShell::exitQuestionAndLidOnScreen()
+{
+    const QString folder = qEnvironmentVariable("QUELVO_SCREENSHOTS");
+    auto save = [&](const char *name) {
+        if (!folder.isEmpty()) {
+            QTest::qWait(400); // let transitions and fades finish for the picture
+            m_window->grabWindow().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    };
+    m_app->splashScreen()->minimumTimeElapsed();
+    QTRY_VERIFY(!item("splashScreen")->isVisible());
+    PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
+    save("app-home");
+
+    m_app->appBackKeyHandler(); // the first view: the exit question
+    QTRY_COMPARE(PopupManager::instance()->open<Alert>().size(), 1);
+    Alert *question = PopupManager::instance()->open<Alert>().first();
+    QCOMPARE(question->state(), QStringLiteral("Confirmation"));
+    save("app-exit-question");
+    question->cancel();
+    QVERIFY(!m_device.calls.contains(QStringLiteral("leave")));
+
+    m_app->mainvn()->pushView(QStringLiteral("ViewTampa"), QString());
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewTampa"));
+    QTRY_VERIFY(!item("actionBar")->isVisible());
+    save("app-version-lid");
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiShell)
