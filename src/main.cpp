@@ -7,6 +7,7 @@
 #include "components/cache/imagecache.h"
 #include "components/imageorvani_01.h"
 #include "components/renderelemento.h"
+#include "components/kesto/dialog/alertcadastrar.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "platform/appsettings.h"
 #include "platform/credentialstore.h"
@@ -15,6 +16,7 @@
 #include "platform/pushclient.h"
 #include "platform/resourcebundle.h"
 #include "quelvo.h"
+#include "utils/facebookmanagerutilsspreadium.h"
 #include "utils/joomlautils.h"
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
@@ -53,6 +55,9 @@ int main(int argc, char *argv[])
         });
     }
     PushManager::setIdleModeReset([&device] { device.setKeepAwake(false); });
+    QObject::connect(&application, &quelvo::facebookLogoutRequested, &application,
+                     &FacebookManagerUtilsSpreadium::doLogout);
+    AlertCadastrar::setFacebookLogin(&FacebookManagerUtilsSpreadium::initializeFacebook);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;

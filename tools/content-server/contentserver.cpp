@@ -150,6 +150,10 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
     setHandler(QStringLiteral("registerpush"), [](const ContentRequest &) {
         return answer::record(Fields{{QStringLiteral("success"), QStringLiteral("1")}});
     });
+    setHandler(QStringLiteral("userLogin"),
+               [this](const ContentRequest &request) { return m_accounts.userLogin(request); });
+    setHandler(QStringLiteral("loginFace"),
+               [this](const ContentRequest &request) { return m_accounts.loginFace(request); });
 }
 
 ContentServer::~ContentServer()

@@ -6,6 +6,7 @@
 // (also /app_vd//index.php/en/ and /app_vd/index.php/pt/), and pictures under /app_vd/img/.
 // Each connection carries one request and is closed after the answer.
 
+#include "accountactions.h"
 #include "answerwriter.h"
 #include "contentrequest.h"
 #include "defaultactions.h"
@@ -88,7 +89,8 @@ public:
     static constexpr int defaultPictureSize = 320;
     static constexpr int maxPictureSize = 4096;
 
-    // Comes with the handlers for "checarDispositivo" and "termos"; checks the common suffix.
+    // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin" and "loginFace";
+    // checks the common suffix.
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 
@@ -133,6 +135,7 @@ public:
     bool waitForRequest(const QString &action, int timeoutMs = 5000, int count = 1);
 
     DeviceCheckAction &deviceCheck() { return m_deviceCheck; }
+    AccountActions &accounts() { return m_accounts; }
 
     // The body of Behaviour::Malformed.
     static QByteArray malformedBody();
@@ -168,4 +171,5 @@ private:
     QList<ContentRequest> m_log;
     QHash<QString, int> m_hits;
     DeviceCheckAction m_deviceCheck;
+    AccountActions m_accounts;
 };
