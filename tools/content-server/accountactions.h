@@ -1,0 +1,60 @@
+#pragma once
+// The server's accounts: "userLogin" (user name and password) and "loginFace" (a Facebook id linked to an
+// account). Record answers, every field in <valor>.
+//
+// "userLogin" reads userName and password (as typed, or the hash when isAutoLogin=1). A match answers
+// message "ok", success 1, username, pwdHash and fullname; anything else message "USUÁRIO OU SENHA INVÁLIDOS"
+// and success 0.
+//
+// "loginFace" reads idface, fmail, fgender, fnome, fusername and ftoken. A linked id logs in only with the
+// access token that goes with it: a wrong or missing ftoken answers message "token" and success 0, nothing
+// else. With the right token: message "ok", success 1, nome (the full name), login (the user name),
+// username (fusername as sent) and pwdHash. An id linked to nobody answers message "cadastro", success 0,
+// nomeFacebook (fnome), email (fmail), data_nascimento (MM/DD/YYYY when the server knows the id's birth
+// date, else empty), idFacebook (idface) and sexo (fgender).
+//
+// Demo data: user "ana", password "quelvo123" (hash "h-ana-1", "Ana Souza"); Facebook id "1001" linked to
+// "ana" with the token "fb-token-1001"; the unlinked Facebook id "10001" born on 12/31/1997.
+
+#include "answerwriter.h"
+#include "contentrequest.h"
+
+#include <QHash>
+#include <QString>
+
+class AccountActions
+{
+public:
+    struct User
+    {
+        QString userName;
+        QString password; // as the user types it
+        QString pwdHash;  // what the app keeps and sends back as the password of an automatic login
+        QString fullName;
+    };
+
+    AccountActions(); // with the demo data
+
+    // Adds a user, or replaces the one with the same name.
+    void addUser(const User &user);
+    // Links a Facebook id to a user; a "loginFace" for it must carry the token.
+    void linkFacebook(const QString &facebookId, const QString &userName, const QString &token);
+    // The birth date (MM/DD/YYYY) answered for a Facebook id that is linked to nobody.
+    void setFacebookBirthDate(const QString &facebookId, const QString &date);
+    // Back to the demo data only.
+    void reset();
+
+    ContentAnswer userLogin(const ContentRequest &request) const;
+    ContentAnswer loginFace(const ContentRequest &request) const;
+
+private:
+    struct Link
+    {
+        QString userName;
+        QString token;
+    };
+
+    QHash<QString, User> m_users;
+    QHash<QString, Link> m_links;
+    QHash<QString, QString> m_birthDates;
+};
