@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "appstate.h"
 #include "contentserver.h"
 #include "components/kesto/dialog/alertretry.h"
 #include "components/renderelemento.h"
@@ -53,14 +54,7 @@ void TestRenderElemento::initTestCase()
 
 void TestRenderElemento::init()
 {
-    SessionCookieUtils::reopen();
-    QFile::remove(SessionCookieUtils::myLocalSO().filePath());
-    SessionCookieUtils::reopen();
-    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
-    SessionCookieUtils::setCookieVal("_first", "0");
-    JoomlaUtils::resetForTests();
-    PushManager::resetForTests();
-    RenderElemento::resetForTests();
+    quelvotest::freshAppState();
     m_server->resetScripts();
     m_server->clearLog();
     m_server->deviceCheck().resetSwitches();

@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "appstate.h"
 #include "contentserver.h"
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertretry.h"
@@ -82,15 +83,8 @@ void TestFacebookLogin::init()
 {
     m_server = std::make_unique<ContentServer>();
     QVERIFY(m_server->listen());
-    SessionCookieUtils::reopen();
-    QFile::remove(SessionCookieUtils::myLocalSO().filePath());
-    SessionCookieUtils::reopen();
-    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
-    SessionCookieUtils::setCookieVal("_first", "0");
-    JoomlaUtils::resetForTests();
+    quelvotest::freshAppState();
     JoomlaUtils::configure(m_server->baseUrl());
-    PushManager::resetForTests();
-    SessionManagerUtils::resetForTests();
     FacebookManagerUtilsSpreadium::resetForTests();
     m_config = {};
     m_fake = nullptr;

@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "appstate.h"
 #include "contentserver.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/renderelemento.h"
@@ -73,16 +74,8 @@ void TestLoginGate::initTestCase()
 
 void TestLoginGate::init()
 {
-    SessionCookieUtils::reopen();
-    QFile::remove(SessionCookieUtils::myLocalSO().filePath());
-    SessionCookieUtils::reopen();
-    SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
-    SessionCookieUtils::setCookieVal("_first", "0");
-    JoomlaUtils::resetForTests();
+    quelvotest::freshAppState();
     JoomlaUtils::configure(m_server->baseUrl());
-    PushManager::resetForTests();
-    RenderElemento::resetForTests();
-    SessionManagerUtils::resetForTests();
     m_server->resetScripts();
     m_server->clearLog();
     m_server->deviceCheck().resetSwitches();
