@@ -110,7 +110,8 @@ QString AppSettings::normaliseBaseUrl(const QString &text, QString *error)
     }
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
         *error = QStringLiteral("The content server address \"%1\" is not a web address.").arg(trimmed);
         return {};
     }

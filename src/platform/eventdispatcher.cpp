@@ -4,14 +4,14 @@
 
 EventDispatcher::EventDispatcher(QObject *parent) : QObject(parent) {}
 
-EventDispatcher::ListenerId EventDispatcher::addEventListener(const QString &type, QObject *context,
-                                                              Listener listener, int priority)
+EventDispatcher::ListenerId EventDispatcher::addEventListener(const QString &type, QObject *context, Listener listener,
+                                                              int priority)
 {
     Q_ASSERT(context);
     const ListenerId id = m_nextId++;
     // Insert after every entry of equal or higher priority, so equal priorities keep their order.
-    auto pos = std::find_if(m_entries.begin(), m_entries.end(),
-                            [priority](const Entry &e) { return e.priority < priority; });
+    auto pos =
+        std::find_if(m_entries.begin(), m_entries.end(), [priority](const Entry &e) { return e.priority < priority; });
     m_entries.insert(pos, Entry{id, type, context, std::move(listener), priority});
     return id;
 }
@@ -41,8 +41,8 @@ bool EventDispatcher::hasEventListener(const QString &type) const
 
 int EventDispatcher::listenerCount(const QString &type) const
 {
-    return int(std::count_if(m_entries.begin(), m_entries.end(),
-                             [&](const Entry &e) { return e.type == type && isLive(e); }));
+    return int(
+        std::count_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.type == type && isLive(e); }));
 }
 
 bool EventDispatcher::dispatchEvent(AppEvent &event)

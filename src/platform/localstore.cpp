@@ -90,8 +90,8 @@ void LocalStore::load()
         return;
     }
 
-    const QString aside =
-        m_path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    const QString aside = m_path + QStringLiteral(".corrupt-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     if (QFile::rename(m_path, aside)) {
         qWarning("Local store %s could not be read; it was moved to %s and the store starts empty.",
                  qPrintable(QFileInfo(m_path).fileName()), qPrintable(aside));

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-Popup::Popup(QString layoutName, QObject *parent) : QObject(parent ? parent : PopupManager::instance()),
-    m_layoutName(std::move(layoutName))
+Popup::Popup(QString layoutName, QObject *parent)
+    : QObject(parent ? parent : PopupManager::instance()), m_layoutName(std::move(layoutName))
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
@@ -28,11 +28,10 @@ void Popup::setState(const QString &state)
 
 void Popup::onClose(QObject *context, std::function<void(bool, const QVariant &)> handler)
 {
-    m_events.addEventListener(QString::fromLatin1(kClose), context,
-                              [handler = std::move(handler)](AppEvent &e) {
-                                  const QVariantMap d = e.data().toMap();
-                                  handler(d.value(QStringLiteral("commit")).toBool(), d.value(QStringLiteral("data")));
-                              });
+    m_events.addEventListener(QString::fromLatin1(kClose), context, [handler = std::move(handler)](AppEvent &e) {
+        const QVariantMap d = e.data().toMap();
+        handler(d.value(QStringLiteral("commit")).toBool(), d.value(QStringLiteral("data")));
+    });
 }
 
 QSizeF Popup::applicationSize()

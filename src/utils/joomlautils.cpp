@@ -71,11 +71,10 @@ void JoomlaUtils::setIsUserLogged(bool v)
 
 void JoomlaUtils::announce(const char *property, const QVariant &oldValue, const QVariant &newValue)
 {
-    staticEventDispatcher().dispatchEvent(
-        QString::fromLatin1(kPropertyChange),
-        QVariantMap{{QStringLiteral("property"), QString::fromLatin1(property)},
-                    {QStringLiteral("oldValue"), oldValue},
-                    {QStringLiteral("newValue"), newValue}});
+    staticEventDispatcher().dispatchEvent(QString::fromLatin1(kPropertyChange),
+                                          QVariantMap{{QStringLiteral("property"), QString::fromLatin1(property)},
+                                                      {QStringLiteral("oldValue"), oldValue},
+                                                      {QStringLiteral("newValue"), newValue}});
 }
 
 void JoomlaUtils::setFullNameJoomla(const QString &v)

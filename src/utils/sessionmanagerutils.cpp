@@ -66,8 +66,7 @@ void SessionManagerUtils::init()
 }
 
 void SessionManagerUtils::defineAtributos(const QSharedPointer<HTTPServiceOrvani> &service, const QString &viewClass,
-                                          const std::optional<QString> &next,
-                                          const QSharedPointer<QObject> &keepAlive)
+                                          const std::optional<QString> &next, const QSharedPointer<QObject> &keepAlive)
 {
     PendingState &s = state();
     s.service = service;

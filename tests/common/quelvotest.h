@@ -38,16 +38,16 @@ inline void isolateEnvironment()
 
 } // namespace quelvotest
 
-#define QUELVO_TEST_MAIN_IMPL(AppClass, TestObject)                                                \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        quelvotest::isolateEnvironment();                                                          \
-        AppClass app(argc, argv);                                                                  \
-        app.setOrganizationName(QStringLiteral("QuelvoTest"));                                     \
-        app.setApplicationName(QStringLiteral(#TestObject));                                       \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+#define QUELVO_TEST_MAIN_IMPL(AppClass, TestObject)                                                                    \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        quelvotest::isolateEnvironment();                                                                              \
+        AppClass app(argc, argv);                                                                                      \
+        app.setOrganizationName(QStringLiteral("QuelvoTest"));                                                         \
+        app.setApplicationName(QStringLiteral(#TestObject));                                                           \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // For behaviour tests: no window, no GUI platform.

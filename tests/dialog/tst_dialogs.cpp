@@ -24,7 +24,12 @@ public:
     DialogHost()
     {
         router.addHandler(
-            &context, [this](const QKeyEvent *) { ++appBackKeys; return true; }, BackKeyRouter::kAppPriority);
+            &context,
+            [this](const QKeyEvent *) {
+                ++appBackKeys;
+                return true;
+            },
+            BackKeyRouter::kAppPriority);
     }
     EventDispatcher &appEvents() override { return events; }
     void setPopupWaiting(bool on) override { waiting << on; }
@@ -117,18 +122,33 @@ void TestDialogs::controlsCloseWithTheirCommitFlag_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("commit");
     QTest::addColumn<QVariant>("data");
-    QTest::newRow("information ok") << "Information" << "acknowledge" << "" << false << QVariant();
-    QTest::newRow("confirmation yes") << "Confirmation" << "confirm" << "" << true << QVariant();
-    QTest::newRow("confirmation no") << "Confirmation" << "cancel" << "" << false << QVariant();
-    QTest::newRow("new photo") << "WhereToTakePicture" << "newPhoto" << "" << true << QVariant("newPhoto");
-    QTest::newRow("choose photo") << "WhereToTakePicture" << "choosePhoto" << "" << true << QVariant("choosePhoto");
-    QTest::newRow("photo cancel") << "WhereToTakePicture" << "cancel" << "" << false << QVariant();
-    QTest::newRow("report with reason") << "cad_denunciaConteudoTexto" << "caddentexto_clickHandler" << "spam" << true
-                                        << QVariant();
-    QTest::newRow("report of blanks") << "cad_denunciaConteudoTexto" << "caddentexto_clickHandler" << "   " << true
-                                      << QVariant();
-    QTest::newRow("report cancel") << "cad_denunciaConteudoTexto" << "caddentexto_cancelar_clickHandler" << "spam"
-                                   << false << QVariant();
+    QTest::newRow("information ok") << "Information"
+                                    << "acknowledge"
+                                    << "" << false << QVariant();
+    QTest::newRow("confirmation yes") << "Confirmation"
+                                      << "confirm"
+                                      << "" << true << QVariant();
+    QTest::newRow("confirmation no") << "Confirmation"
+                                     << "cancel"
+                                     << "" << false << QVariant();
+    QTest::newRow("new photo") << "WhereToTakePicture"
+                               << "newPhoto"
+                               << "" << true << QVariant("newPhoto");
+    QTest::newRow("choose photo") << "WhereToTakePicture"
+                                  << "choosePhoto"
+                                  << "" << true << QVariant("choosePhoto");
+    QTest::newRow("photo cancel") << "WhereToTakePicture"
+                                  << "cancel"
+                                  << "" << false << QVariant();
+    QTest::newRow("report with reason") << "cad_denunciaConteudoTexto"
+                                        << "caddentexto_clickHandler"
+                                        << "spam" << true << QVariant();
+    QTest::newRow("report of blanks") << "cad_denunciaConteudoTexto"
+                                      << "caddentexto_clickHandler"
+                                      << "   " << true << QVariant();
+    QTest::newRow("report cancel") << "cad_denunciaConteudoTexto"
+                                   << "caddentexto_cancelar_clickHandler"
+                                   << "spam" << false << QVariant();
 }
 
 void TestDialogs::controlsCloseWithTheirCommitFlag()
@@ -297,7 +317,7 @@ void TestDialogs::twoDialogsOneTryAgainFirstGoodAnswerClosesBoth()
     QCOMPARE(m_host->waiting.last(), true);
     QVERIFY(dialogs.last()->waiting()); // the tapped one shows its gears
     QVERIFY(!dialogs.first()->waiting());
-    QTRY_COMPARE(PopupManager::instance()->openCount(), 0); // the first good answer closes both
+    QTRY_COMPARE(PopupManager::instance()->openCount(), 0);          // the first good answer closes both
     QVERIFY(m_server->waitForRequest("checarDispositivo", 5000, 2)); // and both were sent again
     m_server->release("checarDispositivo");
     QTRY_VERIFY(!b->internetBugou());

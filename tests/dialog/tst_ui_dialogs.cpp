@@ -62,21 +62,26 @@ void TestUiDialogs::layouts_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("information") << "Alert" << "Information" << QStringList{"message", "ok"}
+    QTest::newRow("information") << "Alert"
+                                 << "Information" << QStringList{"message", "ok"}
                                  << QStringList{"confirm", "terms", "reportForm"};
-    QTest::newRow("confirmation") << "Alert" << "Confirmation" << QStringList{"message", "confirm", "cancel"}
+    QTest::newRow("confirmation") << "Alert"
+                                  << "Confirmation" << QStringList{"message", "confirm", "cancel"}
                                   << QStringList{"ok", "newPhoto"};
-    QTest::newRow("photo source") << "Alert" << "WhereToTakePicture"
-                                  << QStringList{"newPhoto", "choosePhoto", "cancel"} << QStringList{"message"};
-    QTest::newRow("report form") << "Alert" << "cad_denunciaConteudoTexto"
+    QTest::newRow("photo source") << "Alert"
+                                  << "WhereToTakePicture" << QStringList{"newPhoto", "choosePhoto", "cancel"}
+                                  << QStringList{"message"};
+    QTest::newRow("report form") << "Alert"
+                                 << "cad_denunciaConteudoTexto"
                                  << QStringList{"reportForm", "caddentexto", "caddentexto_cancelar"}
                                  << QStringList{"message", "ok"};
-    QTest::newRow("retry") << "AlertRetryInternet" << "" << QStringList{"ehPraOutro", "cancelar"}
-                           << QStringList{"processandoGroup"};
-    QTest::newRow("login sheet") << "AlertCadastrar" << "" << QStringList{"btnEntrar", "btnCadastrar", "IconeFechar"}
+    QTest::newRow("retry") << "AlertRetryInternet"
+                           << "" << QStringList{"ehPraOutro", "cancelar"} << QStringList{"processandoGroup"};
+    QTest::newRow("login sheet") << "AlertCadastrar"
+                                 << "" << QStringList{"btnEntrar", "btnCadastrar", "IconeFechar"}
                                  << QStringList{"btnEntrarFacebook"};
-    QTest::newRow("retry without cancel") << "AlertRetryNoCancel" << "" << QStringList{"ehPraOutro"}
-                                          << QStringList{"cancelar"};
+    QTest::newRow("retry without cancel") << "AlertRetryNoCancel"
+                                          << "" << QStringList{"ehPraOutro"} << QStringList{"cancelar"};
 }
 
 void TestUiDialogs::layouts()

@@ -21,8 +21,7 @@ public:
     TestHost()
     {
         for (const char *name : {HTTPServiceOrvani::kShowRetry, HTTPServiceOrvani::kWorked})
-            events.addEventListener(QString::fromLatin1(name), &context,
-                                    [this](AppEvent &e) { log << e.type(); });
+            events.addEventListener(QString::fromLatin1(name), &context, [this](AppEvent &e) { log << e.type(); });
     }
     EventDispatcher &appEvents() override { return events; }
     void setPopupWaiting(bool on) override
@@ -135,10 +134,11 @@ void TestHttpServiceOrvani::sendsTheFrameTheParametersAndOneSuffix()
 
     const ContentRequest r = m_server->requests("userLogin").value(0);
     QCOMPARE(r.path, QStringLiteral("/app_vd/index.php"));
-    QCOMPARE(keysOf(r), QStringList({"option", "view", "tmpl", "action", "userName", "password", "versao", "is_ios",
-                                     "is_android", "username_log", "password_log", "width_cel", "height_cel",
-                                     "dpi_app", "dpi_runtime", "dpiapp", "estou_no_velisa", "meuidioma", "log_date",
-                                     "meuRandi"}));
+    QCOMPARE(keysOf(r),
+             QStringList({"option",     "view",    "tmpl",        "action",       "userName",        "password",
+                          "versao",     "is_ios",  "is_android",  "username_log", "password_log",    "width_cel",
+                          "height_cel", "dpi_app", "dpi_runtime", "dpiapp",       "estou_no_velisa", "meuidioma",
+                          "log_date",   "meuRandi"}));
     QCOMPARE(r.value("option"), QStringLiteral("com_xml_request"));
     QCOMPARE(r.value("view"), QStringLiteral("requesttables"));
     QCOMPARE(r.value("tmpl"), QStringLiteral("raw"));
@@ -174,7 +174,8 @@ void TestHttpServiceOrvani::replacesTheFirstOfFourCharacters_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("decoded");
-    QTest::newRow("none") << "plain text" << "plain text";
+    QTest::newRow("none") << "plain text"
+                          << "plain text";
     QTest::newRow("two apostrophes") << "d'ana'x" << QString("d\u00B4ana'x");
     QTest::newRow("double quote") << "a\"b\"" << QString("a\u201Db\"");
     QTest::newRow("angles") << "<b>x</b>" << QString("\u2039b\u203Ax</b>");
@@ -249,8 +250,8 @@ void TestHttpServiceOrvani::errorTest_data()
     QTest::newRow("bare error") << Behaviour::bareText("error: db failure") << true;
     QTest::newRow("error inside a text") << Behaviour::bareText("there was an error here") << true;
     QTest::newRow("capital Error") << Behaviour::bareText("Error: db failure") << false;
-    QTest::newRow("xml message error")
-        << Behaviour::rawBody("<xml><message><valor>error</valor></message></xml>") << false;
+    QTest::newRow("xml message error") << Behaviour::rawBody("<xml><message><valor>error</valor></message></xml>")
+                                       << false;
     QTest::newRow("empty answer") << Behaviour::empty() << false;
     QTest::newRow("ok text") << Behaviour::bareText("ok") << false;
 }

@@ -232,9 +232,12 @@ void TestLoginGate::sheetButtonsNavigateAndClose_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("pushed");
-    QTest::newRow("register") << "btnCadastrar_clickHandler" << "ViewUsuarioCadastro";
-    QTest::newRow("log in") << "btnEntrar_clickHandler" << "ViewLogin";
-    QTest::newRow("facebook") << "btnEntrarFacebook_clickHandler" << "";
+    QTest::newRow("register") << "btnCadastrar_clickHandler"
+                              << "ViewUsuarioCadastro";
+    QTest::newRow("log in") << "btnEntrar_clickHandler"
+                            << "ViewLogin";
+    QTest::newRow("facebook") << "btnEntrarFacebook_clickHandler"
+                              << "";
 }
 
 void TestLoginGate::sheetButtonsNavigateAndClose()
@@ -271,7 +274,7 @@ void TestLoginGate::backKeyClosesTheSheetOnly()
     QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando"}));
     QCOMPARE(stack().size(), 2);
     QVERIFY(SessionManagerUtils::ultimaDataSource()); // nothing forgotten
-    QVERIFY(pressBack()); // the next press reaches the shell again
+    QVERIFY(pressBack());                             // the next press reaches the shell again
     flush();
     QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
 }

@@ -26,19 +26,32 @@ void TestAppSettings::baseUrl_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected"); // empty: refused
-    QTest::newRow("https gets its slash") << "https://content.example/app_vd" << "https://content.example/app_vd/";
-    QTest::newRow("https kept") << "https://content.example/app_vd/" << "https://content.example/app_vd/";
-    QTest::newRow("loopback http") << "http://127.0.0.1:18080/app_vd/" << "http://127.0.0.1:18080/app_vd/";
-    QTest::newRow("other loopback") << "http://127.4.5.6/app_vd" << "http://127.4.5.6/app_vd/";
-    QTest::newRow("localhost") << "http://localhost:9/app_vd/" << "http://localhost:9/app_vd/";
-    QTest::newRow("ipv6 loopback") << "http://[::1]:9/app_vd/" << "http://[::1]:9/app_vd/";
-    QTest::newRow("plain http elsewhere") << "http://content.example/app_vd/" << "";
-    QTest::newRow("private address") << "http://192.168.0.2/app_vd/" << "";
-    QTest::newRow("loopback look-alike") << "http://127.0.0.1.example/app_vd/" << "";
-    QTest::newRow("file") << "file:///etc/app_vd/" << "";
-    QTest::newRow("query") << "https://content.example/app_vd/?a=b" << "";
-    QTest::newRow("no host") << "https:///app_vd/" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("https gets its slash") << "https://content.example/app_vd"
+                                          << "https://content.example/app_vd/";
+    QTest::newRow("https kept") << "https://content.example/app_vd/"
+                                << "https://content.example/app_vd/";
+    QTest::newRow("loopback http") << "http://127.0.0.1:18080/app_vd/"
+                                   << "http://127.0.0.1:18080/app_vd/";
+    QTest::newRow("other loopback") << "http://127.4.5.6/app_vd"
+                                    << "http://127.4.5.6/app_vd/";
+    QTest::newRow("localhost") << "http://localhost:9/app_vd/"
+                               << "http://localhost:9/app_vd/";
+    QTest::newRow("ipv6 loopback") << "http://[::1]:9/app_vd/"
+                                   << "http://[::1]:9/app_vd/";
+    QTest::newRow("plain http elsewhere") << "http://content.example/app_vd/"
+                                          << "";
+    QTest::newRow("private address") << "http://192.168.0.2/app_vd/"
+                                     << "";
+    QTest::newRow("loopback look-alike") << "http://127.0.0.1.example/app_vd/"
+                                         << "";
+    QTest::newRow("file") << "file:///etc/app_vd/"
+                          << "";
+    QTest::newRow("query") << "https://content.example/app_vd/?a=b"
+                           << "";
+    QTest::newRow("no host") << "https:///app_vd/"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestAppSettings::baseUrl()
@@ -56,7 +69,8 @@ void TestAppSettings::laterLayersWin()
     const QString file = dir.filePath("settings.json");
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(R"({"server": "https://from-file.example/app_vd/", "facebookAppId": "file-id", "pushSenderId": "file-push"})");
+    f.write(
+        R"({"server": "https://from-file.example/app_vd/", "facebookAppId": "file-id", "pushSenderId": "file-push"})");
     f.close();
 
     AppSettings settings;

@@ -18,10 +18,14 @@ void TestEventDispatcher::ordersByPriorityThenRegistration()
     QObject ctx;
     QStringList seen;
     d.addEventListener("e", &ctx, [&](AppEvent &) { seen << "a0"; });
-    d.addEventListener("e", &ctx, [&](AppEvent &) { seen << "b20"; }, 20);
-    d.addEventListener("e", &ctx, [&](AppEvent &) { seen << "c10"; }, 10);
-    d.addEventListener("e", &ctx, [&](AppEvent &) { seen << "d20"; }, 20);
-    d.addEventListener("other", &ctx, [&](AppEvent &) { seen << "x"; }, 99);
+    d.addEventListener(
+        "e", &ctx, [&](AppEvent &) { seen << "b20"; }, 20);
+    d.addEventListener(
+        "e", &ctx, [&](AppEvent &) { seen << "c10"; }, 10);
+    d.addEventListener(
+        "e", &ctx, [&](AppEvent &) { seen << "d20"; }, 20);
+    d.addEventListener(
+        "other", &ctx, [&](AppEvent &) { seen << "x"; }, 99);
     d.addEventListener("e", &ctx, [&](AppEvent &) { seen << "e0"; });
     QVERIFY(d.dispatchEvent("e"));
     QCOMPARE(seen, QStringList({"b20", "d20", "c10", "a0", "e0"}));
@@ -32,8 +36,10 @@ void TestEventDispatcher::stopPropagationEndsTheWalk()
     EventDispatcher d;
     QObject ctx;
     int low = 0;
-    d.addEventListener("back", &ctx, [](AppEvent &e) { e.stopPropagation(); }, 20);
-    d.addEventListener("back", &ctx, [&](AppEvent &) { ++low; }, 10);
+    d.addEventListener(
+        "back", &ctx, [](AppEvent &e) { e.stopPropagation(); }, 20);
+    d.addEventListener(
+        "back", &ctx, [&](AppEvent &) { ++low; }, 10);
     QVERIFY(!d.dispatchEvent("back"));
     QCOMPARE(low, 0);
 }
@@ -57,11 +63,15 @@ void TestEventDispatcher::removalDuringDispatchSkipsTheRemoved()
     QObject ctx;
     auto *victim = new QObject;
     int victimCalls = 0;
-    d.addEventListener("e", &ctx, [&](AppEvent &) { delete victim; }, 5);
+    d.addEventListener(
+        "e", &ctx, [&](AppEvent &) { delete victim; }, 5);
     d.addEventListener("e", victim, [&](AppEvent &) { ++victimCalls; });
     EventDispatcher::ListenerId self = 0;
     int selfCalls = 0;
-    self = d.addEventListener("f", &ctx, [&](AppEvent &) { ++selfCalls; d.removeEventListener(self); });
+    self = d.addEventListener("f", &ctx, [&](AppEvent &) {
+        ++selfCalls;
+        d.removeEventListener(self);
+    });
     d.dispatchEvent("e");
     d.dispatchEvent("f");
     d.dispatchEvent("f");
@@ -74,9 +84,7 @@ void TestEventDispatcher::listenerAddedDuringDispatchWaitsForTheNext()
     EventDispatcher d;
     QObject ctx;
     int late = 0;
-    d.addEventListener("e", &ctx, [&](AppEvent &) {
-        d.addEventListener("e", &ctx, [&](AppEvent &) { ++late; });
-    });
+    d.addEventListener("e", &ctx, [&](AppEvent &) { d.addEventListener("e", &ctx, [&](AppEvent &) { ++late; }); });
     d.dispatchEvent("e");
     QCOMPARE(late, 0);
     d.dispatchEvent("e");

@@ -124,8 +124,7 @@ void TestSessionState::suffixBeforeLogin()
     const QString suffix = JoomlaUtils::getLogStuff();
     QCOMPARE(suffixKeys(suffix),
              QStringList({"versao", "is_ios", "is_android", "username_log", "password_log", "width_cel", "height_cel",
-                          "dpi_app", "dpi_runtime", "dpiapp", "estou_no_velisa", "meuidioma", "log_date",
-                          "meuRandi"}));
+                          "dpi_app", "dpi_runtime", "dpiapp", "estou_no_velisa", "meuidioma", "log_date", "meuRandi"}));
     QVERIFY(suffix.startsWith(QStringLiteral("&versao=1.10.42&is_ios=false&is_android=true&username_log=&password_log="
                                              "&width_cel=480&height_cel=800.5&dpi_app=240&dpi_runtime=160&dpiapp=240"
                                              "&estou_no_velisa=false&meuidioma=pt_BR&log_date=")));

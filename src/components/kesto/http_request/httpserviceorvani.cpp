@@ -59,8 +59,8 @@ void HTTPServiceOrvani::attachOwnHandlers()
     // Removed and added again, so that they run after every handler added before this send.
     events().removeEventListener(m_ownResult);
     events().removeEventListener(m_ownFault);
-    m_ownResult = events().addEventListener(QString::fromLatin1(kResult), this,
-                                            [this](AppEvent &e) { ownResult(e.data()); });
+    m_ownResult =
+        events().addEventListener(QString::fromLatin1(kResult), this, [this](AppEvent &e) { ownResult(e.data()); });
     m_ownFault = events().addEventListener(QString::fromLatin1(kFault), this, [this](AppEvent &) { failure(); });
 }
 
