@@ -6,12 +6,12 @@ import QtQuick
 Item {
     id: skin
 
-    required property Item host
+    // The TwoLabelButton that wears this skin.
+    required property var host
     readonly property bool primary: host.primary === true
 
     implicitWidth: labels.implicitWidth + 40
     implicitHeight: 52
-    state: "disabled"
 
     states: [
         State { name: "disabled"; PropertyChanges { bgRectDisabled.visible: true } },
@@ -20,9 +20,7 @@ Item {
         State { name: "up"; PropertyChanges { bgRect.visible: true } }
     ]
 
-    Binding on state {
-        value: !skin.host.enabled ? "disabled" : skin.host.pressed ? "down" : skin.host.hovered ? "over" : "up"
-    }
+    state: !host.enabled ? "disabled" : host.pressed ? "down" : host.hovered ? "over" : "up"
 
     Rectangle {
         id: bgRect

@@ -133,6 +133,14 @@ QList<QObject *> PopupManager::popups() const
     return list;
 }
 
+QVariantList PopupManager::popupsForQml() const
+{
+    QVariantList list;
+    for (QObject *p : popups())
+        list << QVariant::fromValue(p);
+    return list;
+}
+
 void PopupManager::setApplicationSize(const QSizeF &size)
 {
     if (size == m_appSize)

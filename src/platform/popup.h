@@ -93,7 +93,7 @@ class PopupManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QList<QObject *> popups READ popups NOTIFY popupsChanged)
+    Q_PROPERTY(QVariantList popups READ popupsForQml NOTIFY popupsChanged)
     Q_PROPERTY(QSizeF applicationSize READ applicationSize WRITE setApplicationSize NOTIFY applicationSizeChanged)
     Q_PROPERTY(QColor applicationBackground READ applicationBackground NOTIFY applicationBackgroundChanged)
 public:
@@ -101,6 +101,7 @@ public:
     static PopupManager *create(QQmlEngine *, QJSEngine *);
 
     QList<QObject *> popups() const;
+    QVariantList popupsForQml() const;
     int openCount() const { return int(m_open.size()); }
     template <typename T> QList<T *> open() const
     {
