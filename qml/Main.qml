@@ -171,6 +171,12 @@ Window {
         visible: Core.Quelvo.viewMenuVisible
         color: Core.LayoutUtils.toColor(Core.LayoutUtils.getViewMenuBackgroundColor)
 
+        ViewMenuLateral {
+            objectName: "viewMenuLayout"
+            anchors.fill: parent
+            view: Core.Quelvo.viewMenu
+        }
+
         Rectangle {
             anchors { left: parent.right; top: parent.top; bottom: parent.bottom }
             width: 10

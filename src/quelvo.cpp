@@ -16,6 +16,7 @@
 #include "utils/sessionmanagerutils.h"
 #include "utils/sessioncookieutils.h"
 #include "views/appviews.h"
+#include "views/viewmenulateral.h"
 
 #include <QEasingCurve>
 #include <QKeyEvent>
@@ -55,7 +56,7 @@ int runtimeDensityClass(qreal devicePixelRatio)
 
 quelvo::quelvo(DeviceServices *device, QObject *parent)
     : QObject(parent), m_device(device), m_mainvn(new ViewNavigatorOrvani2(this)),
-      m_btnMenu(new ActionBarItem(QStringLiteral("btnMenu"), this)),
+      m_viewMenu(new ViewMenuLateral(this)), m_btnMenu(new ActionBarItem(QStringLiteral("btnMenu"), this)),
       m_paiDoLogo(new ActionBarItem(QStringLiteral("paiDoLogo"), this)),
       m_grupoDoVoltar(new ActionBarItem(QStringLiteral("grupoDoVoltar"), this)),
       m_btnVoltar(new ActionBarItem(QStringLiteral("btnVoltar"), this))
@@ -166,6 +167,7 @@ void quelvo::creationComplete()
         m_backKeys.addHandler(
             this, [this](const QKeyEvent *event) { return appBackKeyHandler(event); }, BackKeyRouter::kAppPriority);
     }
+    m_viewMenu->creationComplete();
     emit deviceCheckRequested();
 }
 

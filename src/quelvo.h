@@ -22,12 +22,14 @@ class QQuickWindow;
 class ConfirmationDialog;
 class DeviceServices;
 class PendingAction;
+class ViewMenuLateral;
+Q_MOC_INCLUDE("views/viewmenulateral.h")
 
-// The application object: the main window's behaviour. It owns the view stack `mainvn`, the
-// action-bar parts, the side-menu slides and the waiting overlay; carries the app through
-// start-up; logs users in and out; answers the back key and the action-bar buttons; and is the
-// dispatcher of app events (events()). There is one per run (instance()); QML reaches it as the
-// singleton Quelvo.
+// The application object: the main window's behaviour. It owns the view stack `mainvn`, the side
+// menu `viewMenu` with its slides, the action-bar parts and the waiting overlay; carries the app
+// through start-up; logs users in and out; answers the back key and the action-bar buttons; and
+// is the dispatcher of app events (events()). There is one per run (instance()); QML reaches it as
+// the singleton Quelvo.
 //
 // Start-up: construct, then start(window) runs the phases in order: initialize, the first view,
 // creation complete and, with a window, added to the stage.
@@ -42,6 +44,7 @@ class quelvo : public QObject, public RequestServiceHost
     Q_PROPERTY(ActionBarItem *paiDoLogo READ paiDoLogo CONSTANT)
     Q_PROPERTY(ActionBarItem *grupoDoVoltar READ grupoDoVoltar CONSTANT)
     Q_PROPERTY(ActionBarItem *btnVoltar READ btnVoltar CONSTANT)
+    Q_PROPERTY(ViewMenuLateral *viewMenu READ viewMenu CONSTANT)
     Q_PROPERTY(bool menuIsOpened READ menuIsOpened NOTIFY menuIsOpenedChanged)
     Q_PROPERTY(bool viewMenuVisible READ viewMenuVisible NOTIFY viewMenuVisibleChanged)
     Q_PROPERTY(qreal viewMenuX READ viewMenuX NOTIFY viewMenuXChanged)
@@ -103,6 +106,7 @@ public:
     void setSessionCookieValues(const QVariantMap &user);
 
     // Side menu.
+    ViewMenuLateral *viewMenu() const { return m_viewMenu; }
     bool menuIsOpened() const { return m_menuIsOpened; }
     bool viewMenuVisible() const { return m_viewMenuVisible; }
     qreal viewMenuX() const { return m_viewMenuX; }
@@ -159,6 +163,7 @@ private:
     BackKeyRouter m_backKeys;
     SplashScreenLoader m_splash;
     ViewNavigatorOrvani2 *m_mainvn;
+    ViewMenuLateral *m_viewMenu;
     ActionBarItem *m_btnMenu;
     ActionBarItem *m_paiDoLogo;
     ActionBarItem *m_grupoDoVoltar;

@@ -73,8 +73,13 @@ void DesktopFacebookClient::requestProfile(QObject *context, ProfileCallback cal
     answerLater(context, std::move(callback), m_loggedIn, m_loggedIn ? m_profile : FacebookProfile());
 }
 
+void DesktopFacebookClient::appRequest(const QString &, const QString &)
+{
+    qInfo("Facebook's invitation dialog is not available on this machine: no invitation was sent.");
+}
+
 FakeFacebookClient::FakeFacebookClient(Config config, QObject *parent)
-    : FacebookClient(parent), m_config(std::move(config))
+    : FacebookClient(parent), m_config(std::move(config)), m_loggedIn(m_config.authenticated)
 {
 }
 

@@ -46,6 +46,10 @@ public:
     virtual void requestProfile(QObject *context, ProfileCallback callback) = 0;
     // The access token of the current login, empty without one. A secret: never log it.
     virtual QString accessToken() const = 0;
+    // Whether a Facebook user is logged in on the client.
+    virtual bool isAuthenticated() const = 0;
+    // Opens Facebook's dialog that invites friends to the app; its outcome is not reported.
+    virtual void appRequest(const QString &message, const QString &title) = 0;
     virtual void logout() = 0;
 
 signals:
@@ -69,6 +73,9 @@ public:
     void authenticate(const QString &permissions) override;
     void requestProfile(QObject *context, ProfileCallback callback) override;
     QString accessToken() const override { return m_loggedIn ? m_token : QString(); }
+    bool isAuthenticated() const override { return m_loggedIn; }
+    // There is no app-request dialog here: says so on the console and sends nothing.
+    void appRequest(const QString &message, const QString &title) override;
     void logout() override { m_loggedIn = false; }
 
 private:
@@ -92,6 +99,8 @@ public:
         FacebookProfile profile{QStringLiteral("fb-1"), QStringLiteral("Test User"), QStringLiteral("female"),
                                 QStringLiteral("test.user@example.com")};
         QString token = QStringLiteral("fake-token");
+        // Whether a Facebook user is logged in from the start.
+        bool authenticated = false;
     };
     explicit FakeFacebookClient(Config config, QObject *parent = nullptr);
 
@@ -100,6 +109,8 @@ public:
     void authenticate(const QString &permissions) override;
     void requestProfile(QObject *context, ProfileCallback callback) override;
     QString accessToken() const override { return m_loggedIn ? m_config.token : QString(); }
+    bool isAuthenticated() const override { return m_loggedIn; }
+    void appRequest(const QString &message, const QString &title) override { appRequests.append({message, title}); }
     void logout() override;
 
     // A login as the platform would report it, e.g. one that a share dialog started.
@@ -110,6 +121,8 @@ public:
     QStringList authentications;
     int profileRequests = 0;
     int logoutCount = 0;
+    // (message, title) of each app-request dialog, in order.
+    QList<QPair<QString, QString>> appRequests;
 
 private:
     Config m_config;

@@ -33,11 +33,12 @@ public:
 
     // The client, once a login or logout has made it; the share and invite dialogs use it too.
     static FacebookClient *client();
+    // The client, made first unless it exists; nullptr where the platform has none.
+    static FacebookClient *ensureClient();
     // Back to the state of a new process (tests).
     static void resetForTests();
 
 private:
-    static FacebookClient *ensureClient();
     static void onFacebookLogin();
     static void profileReceived(bool success, const FacebookProfile &profile);
     static void sendLoginFace(const FacebookProfile &profile, const QString &gender);

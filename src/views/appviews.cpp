@@ -3,10 +3,14 @@
 #include "platform/viewregistry.h"
 #include "views/viewquelvohome.h"
 #include "views/viewlogin.h"
+#include "views/viewquelvoblogueiras.h"
+#include "views/viewsobre.h"
+#include "views/viewsobrevelisa.h"
 #include "views/viewtampa.h"
 #include "views/viewusuariocadastro.h"
 #include "views/viewvelisafotos.h"
 #include "views/viewvelisatutorial.h"
+#include "views/viewvelisavideos.h"
 
 void registerAppViews()
 {
@@ -18,4 +22,8 @@ void registerAppViews()
     registry.add<ViewTampa>();
     registry.add<ViewLogin>();
     registry.add<ViewUsuarioCadastro>();
+    registry.add<ViewVelisaVideos>(ViewRegistry::Retention::KeepAlive);
+    registry.add<ViewQuelvoBlogueiras>();
+    registry.add<ViewSobre>();
+    registry.add<ViewSobreVelisa>();
 }

@@ -11,6 +11,7 @@
 #include "platform/localstore.h"
 #include "platform/popup.h"
 #include "platform/resourcebundle.h"
+#include "components/renderelemento.h"
 #include "quelvo.h"
 #include "utils/facebookmanagerutilsspreadium.h"
 #include "utils/joomlautils.h"
@@ -119,6 +120,10 @@ void TestFacebookLogin::startApp()
     m_app->start();
     flush();
     QCOMPARE(stack(), QStringList{kHome});
+    // The device check answers first: the side menu built after a login then asks for it no more.
+    RenderElemento::init();
+    QTRY_VERIFY(RenderElemento::switchValue(RenderElemento::Invite) != -1);
+    m_menu.clear();
 }
 
 void TestFacebookLogin::loginWithFacebook()

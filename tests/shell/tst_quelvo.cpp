@@ -138,8 +138,6 @@ private:
 
 void TestQuelvo::initTestCase()
 {
-    ViewRegistry::instance().add(
-        kVideos, [] { return new VideoFeedProbe; }, ViewRegistry::Retention::KeepAlive);
     ViewRegistry::instance().add(kTampa, [] { return new View; });
     ViewRegistry::instance().add(QStringLiteral("HidesBackButton"), [] { return new HidesBackButton; });
 }
@@ -171,6 +169,9 @@ void TestQuelvo::startApp()
 {
     m_appEvents.clear();
     m_app = std::make_unique<quelvo>(&m_device);
+    // After the app registered its own views, so that the probe stands in for the video feed.
+    ViewRegistry::instance().add(
+        kVideos, [] { return new VideoFeedProbe; }, ViewRegistry::Retention::KeepAlive);
     m_app->setConfirmationDialog(&m_dialog);
     m_app->setPendingAction(&m_pending);
     m_app->setApplicationSize({480, 800});
@@ -599,8 +600,9 @@ void TestQuelvo::logoTap_data()
         << false << QStringList{kHome, kTutorial} << true << QStringList{kHome, kTutorial, kHome} << false << 0;
     QTest::newRow("personality: feed refreshes")
         << true << QStringList{kFotos, kVideos} << true << QStringList{kFotos, kVideos} << true << 1;
+    // The network's home grid has no atualiza.
     QTest::newRow("personality: refresh fails")
-        << true << QStringList{kFotos} << false << QStringList{kFotos, kHome} << false << 0;
+        << true << QStringList{kHome} << false << QStringList{kHome, kHome} << false << 0;
     QTest::newRow("personality: elsewhere")
         << true << QStringList{kFotos, kTutorial} << false << QStringList{kFotos, kTutorial, kFotos} << false << 0;
 }

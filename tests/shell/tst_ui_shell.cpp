@@ -9,6 +9,7 @@
 #include "quelvo.h"
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
+#include "views/viewmenulateral.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -27,6 +28,7 @@ private slots:
     void overlayAndSplash();
     void everyViewClassHasItsLayout();
     void exitQuestionAndLidOnScreen();
+    void sideMenuOnScreen();
 
 private:
     QQuickItem *item(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
@@ -141,6 +143,39 @@ void TestUiShell::exitQuestionAndLidOnScreen()
     QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewTampa"));
     QTRY_VERIFY(!item("actionBar")->isVisible());
     save("app-version-lid");
+}
+
+// The side menu of the personality edition slid in, with the language row open on its two flag
+// rows. With QUELVO_SCREENSHOTS=<folder> it is saved as a picture to look at.
+void TestUiShell::sideMenuOnScreen()
+{
+    // Delegates are visual children only, so the search walks the item tree.
+    const std::function<bool(const QQuickItem *, const QString &)> shows = [&shows](const QQuickItem *i,
+                                                                                    const QString &text) {
+        if (!i->isVisible())
+            return false;
+        if (i->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem *> children = i->childItems();
+        return std::any_of(children.begin(), children.end(), [&](const QQuickItem *c) { return shows(c, text); });
+    };
+    const auto shownText = [&](const QString &text) { return shows(item("viewMenu"), text); };
+    quelvo::setIsVelisaForTests(true);
+    m_app->events()->dispatchEvent(QStringLiteral("constroiMenu"));
+    QCOMPARE(item("viewMenuLayout")->property("view").value<ViewMenuLateral *>(), m_app->viewMenu());
+    m_app->showVerticalMenu();
+    QTRY_COMPARE(m_app->viewMenuX(), 0.0);
+    QVERIFY(shownText(QStringLiteral("Idioma")));
+    QVERIFY(!shownText(QStringLiteral("English")));
+
+    m_app->viewMenu()->rows().at(1)->menuitem_clickHandler(); // the language row
+    QTRY_VERIFY(shownText(QStringLiteral("English")));
+    QVERIFY(m_app->menuIsOpened());
+    if (const QString folder = qEnvironmentVariable("QUELVO_SCREENSHOTS"); !folder.isEmpty()) {
+        QTest::qWait(400); // let the row's fade finish for the picture
+        m_window->grabWindow().save(folder + QStringLiteral("/app-side-menu.png"));
+    }
+    quelvo::setIsVelisaForTests(std::nullopt);
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiShell)

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Shapes
+
+// The profile icon: a head and shoulders in a thin ring, drawn in a 48 x 48 box and scaled to the item.
+Item {
+    id: root
+    implicitWidth: 48
+    implicitHeight: 48
+    property color color: "#262626"
+
+    Shape {
+        anchors.centerIn: parent
+        width: 48
+        height: 48
+        scale: Math.min(root.width, root.height) / 48
+        antialiasing: true
+
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: 2
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            fillColor: "transparent"
+            PathAngleArc { centerX: 24; centerY: 24; radiusX: 22; radiusY: 22; startAngle: 0; sweepAngle: 360 }
+        }
+
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: 2.5
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            fillColor: "transparent"
+            PathAngleArc { centerX: 24; centerY: 18; radiusX: 7.5; radiusY: 7.5; startAngle: 0; sweepAngle: 360 }
+        }
+
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: 2.5
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            fillColor: "transparent"
+            startX: 11; startY: 38
+            PathQuad { x: 37; y: 38; controlX: 24; controlY: 20 }
+        }
+    }
+}

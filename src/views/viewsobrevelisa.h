@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/view.h"
+
+// About the personality.
+class ViewSobreVelisa : public View
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Views are made by their navigator.")
+public:
+    using View::View;
+};
