@@ -105,6 +105,9 @@ public:
     void setJoomlaUtilsValues(const QVariantMap &user);
     void setSessionCookieValues(const QVariantMap &user);
 
+    // The edition's home screen: the photo feed in the personality edition, else the home grid.
+    QString homeViewClass() const;
+
     // Side menu.
     ViewMenuLateral *viewMenu() const { return m_viewMenu; }
     bool menuIsOpened() const { return m_menuIsOpened; }
@@ -150,7 +153,6 @@ private:
     void creationComplete();
     void addedToStage();
     void viewAdded();
-    QString homeViewClass() const;
     qreal closedMenuX() const;
     void setViewMenuX(qreal x);
     static QString activeClass(const ViewNavigator *navigator);

@@ -91,11 +91,6 @@ void RendererListVerticalMenu::menuitem_clickHandler()
     hgroup2_clickHandler(m_item.viewKey);
 }
 
-QString RendererListVerticalMenu::editionHome() const
-{
-    return quelvo::isVelisa() ? kViewVelisaFotos : kViewQuelvoHome;
-}
-
 void RendererListVerticalMenu::hgroup2_clickHandler(const QString &viewKey)
 {
     // The stack's requests below run after this tap, so `active` stays the top of the stack.
@@ -172,14 +167,14 @@ void RendererListVerticalMenu::languageChange(const QString &locale)
 {
     ResourceBundle::instance()->setLocaleChain({locale});
     m_app->mainvn()->popView();
-    m_app->mainvn()->pushView(editionHome());
+    m_app->mainvn()->pushView(m_app->homeViewClass());
     m_app->events()->dispatchEvent(QString::fromLatin1(ViewMenuLateral::kConstroiMenu));
 }
 
 QString RendererListVerticalMenu::logout()
 {
     const bool logged = JoomlaUtils::isUserLogged();
-    const QString target = logged ? editionHome() : QStringLiteral("ViewLogin");
+    const QString target = logged ? m_app->homeViewClass() : QStringLiteral("ViewLogin");
     if (JoomlaUtils::isFacebookUser())
         FacebookManagerUtilsSpreadium::doLogout();
     if (logged)

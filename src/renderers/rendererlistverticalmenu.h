@@ -103,7 +103,6 @@ private:
     void languageChange(const QString &locale);
     QString logout();
     void invite();
-    QString editionHome() const;
 
     quelvo *m_app;
     VerticalMenuItem m_item;

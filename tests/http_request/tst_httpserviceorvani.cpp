@@ -37,6 +37,18 @@ public:
     void tryAgain() { events.dispatchEvent(QString::fromLatin1(HTTPServiceOrvani::kTryAgain)); }
 };
 
+// Counts what reaches a caller's result and fault handlers on the services it watches.
+struct CallerCounts : QObject
+{
+    int results = 0;
+    int faults = 0;
+    void watch(HttpGetService *service)
+    {
+        service->onResult(this, [this](const QVariant &) { ++results; });
+        service->onFault(this, [this](const QVariantMap &) { ++faults; });
+    }
+};
+
 class TestHttpServiceOrvani : public QObject
 {
     Q_OBJECT
@@ -126,11 +138,10 @@ static QStringList keysOf(const ContentRequest &r)
 void TestHttpServiceOrvani::sendsTheFrameTheParametersAndOneSuffix()
 {
     auto s = service("userLogin", {{"userName", "ana"}, {"password", "x"}});
-    int answers = 0;
-    QObject ctx;
-    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    CallerCounts caller;
+    caller.watch(s.data());
     QVERIFY(s->send() != 0);
-    QVERIFY(waitForAnswers(answers, 1));
+    QVERIFY(waitForAnswers(caller.results, 1));
 
     const ContentRequest r = m_server->requests("userLogin").value(0);
     QCOMPARE(r.path, QStringLiteral("/app_vd/index.php"));
@@ -153,13 +164,12 @@ void TestHttpServiceOrvani::credentialsSuffixOnlyWhileLoggedIn()
     JoomlaUtils::setUsernameJoomla("ana");
     JoomlaUtils::setPasswordJoomla("h4sh");
     auto s = service("termos");
-    int answers = 0;
-    QObject ctx;
-    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    CallerCounts caller;
+    caller.watch(s.data());
     s->send();
     JoomlaUtils::setIsUserLogged(true);
     s->send();
-    QVERIFY(waitForAnswers(answers, 2));
+    QVERIFY(waitForAnswers(caller.results, 2));
     const QList<ContentRequest> log = m_server->requests("termos");
     QCOMPARE(log.size(), 2);
     QCOMPARE(log[0].value("username_log"), QStringLiteral("ana"));
@@ -188,11 +198,10 @@ void TestHttpServiceOrvani::replacesTheFirstOfFourCharacters()
     QFETCH(QString, decoded);
     JoomlaUtils::setUsernameJoomla("o'neil");
     auto s = service("termos", {{"texto", value}});
-    int answers = 0;
-    QObject ctx;
-    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    CallerCounts caller;
+    caller.watch(s.data());
     s->send();
-    QVERIFY(waitForAnswers(answers, 1));
+    QVERIFY(waitForAnswers(caller.results, 1));
     const ContentRequest r = m_server->requests("termos").value(0);
     QCOMPARE(r.value("texto"), decoded);
     // The suffix is appended after the replacement: its apostrophe travels unchanged.
@@ -203,11 +212,10 @@ void TestHttpServiceOrvani::replacesTheFirstOfFourCharacters()
 void TestHttpServiceOrvani::typedTextCannotAddAQueryKey()
 {
     auto s = service("termos", {{"search", "a&action=evil b+c=d#e %41"}});
-    int answers = 0;
-    QObject ctx;
-    s->onResult(&ctx, [&](const QVariant &) { ++answers; });
+    CallerCounts caller;
+    caller.watch(s.data());
     s->send();
-    QVERIFY(waitForAnswers(answers, 1));
+    QVERIFY(waitForAnswers(caller.results, 1));
     const ContentRequest r = m_server->requests("termos").value(0);
     QCOMPARE(r.value("search"), QStringLiteral("a&action=evil b+c=d#e %41"));
     QCOMPARE(r.values("action"), QStringList{"termos"});
@@ -262,13 +270,11 @@ void TestHttpServiceOrvani::errorTest()
     QFETCH(bool, fails);
     m_server->script("termos", behaviour);
     auto s = service("termos");
-    QObject ctx;
-    int results = 0, faults = 0;
-    s->onResult(&ctx, [&](const QVariant &) { ++results; });
-    s->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+    CallerCounts caller;
+    caller.watch(s.data());
     s->send();
-    QVERIFY(waitForAnswers(results, 1));
-    QCOMPARE(faults, 0); // a failed error test never calls the callers' fault handlers
+    QVERIFY(waitForAnswers(caller.results, 1));
+    QCOMPARE(caller.faults, 0); // a failed error test never calls the callers' fault handlers
     QCOMPARE(s->internetBugou(), fails);
     QCOMPARE(m_host->dialogs.size(), fails ? 1 : 0);
     if (fails)
@@ -311,17 +317,15 @@ void TestHttpServiceOrvani::retrySendsAgainWithAFreshSuffix()
     m_server->enqueue("termos", Behaviour::http500());
     m_server->enqueue("termos", Behaviour::http500());
     auto s = service("termos", {{"linguagem", "pt_BR"}});
-    QObject ctx;
-    int results = 0, faults = 0;
-    s->onResult(&ctx, [&](const QVariant &) { ++results; });
-    s->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
+    CallerCounts caller;
+    caller.watch(s.data());
     s->send();
-    QVERIFY(waitForAnswers(faults, 1));
+    QVERIFY(waitForAnswers(caller.faults, 1));
     m_host->tryAgain();
-    QVERIFY(waitForAnswers(faults, 2));
+    QVERIFY(waitForAnswers(caller.faults, 2));
     QCOMPARE(m_host->dialogs.size(), 1); // a service that stands failed opens no second dialog
     m_host->tryAgain();
-    QVERIFY(waitForAnswers(results, 1));
+    QVERIFY(waitForAnswers(caller.results, 1));
     QVERIFY(!s->internetBugou());
     QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 1);
 
@@ -344,28 +348,25 @@ void TestHttpServiceOrvani::twoServicesFailingTogether()
     m_server->script("checarDispositivo", Behaviour::drop()); // the network layer may try a drop twice
     auto a = service("termos");
     auto b = service("checarDispositivo");
-    QObject ctx;
-    int faults = 0, results = 0;
-    for (auto *s : {a.data(), b.data()}) {
-        s->onFault(&ctx, [&](const QVariantMap &) { ++faults; });
-        s->onResult(&ctx, [&](const QVariant &) { ++results; });
-    }
+    CallerCounts caller;
+    caller.watch(a.data());
+    caller.watch(b.data());
     a->send();
     b->send();
-    QVERIFY(waitForAnswers(faults, 2));
+    QVERIFY(waitForAnswers(caller.faults, 2));
     QCOMPARE(m_host->dialogs.size(), 2);
 
     m_server->script("checarDispositivo", Behaviour::normal());
     m_server->script("termos", Behaviour::held());
     const int checksBefore = m_server->requestCount("checarDispositivo");
     m_host->tryAgain(); // one tap sends both again
-    QVERIFY(waitForAnswers(results, 1));
+    QVERIFY(waitForAnswers(caller.results, 1));
     QVERIFY(m_server->waitForRequest("termos", 5000, 2));
     QCOMPARE(m_server->requestCount("checarDispositivo"), checksBefore + 1);
     QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 1); // the first good answer closes every dialog
     QVERIFY(a->internetBugou());
     m_server->release("termos");
-    QVERIFY(waitForAnswers(results, 2));
+    QVERIFY(waitForAnswers(caller.results, 2));
     QVERIFY(!a->internetBugou());
 }
 
