@@ -244,8 +244,11 @@ void quelvo::setSessionCookieValues(const QVariantMap &user)
 
 void quelvo::doLogin(const QVariantMap &user)
 {
-    setJoomlaUtilsValues(user);
-    setSessionCookieValues(user);
+    {
+        SessionCookieUtils::Batch oneCommit;
+        setJoomlaUtilsValues(user);
+        setSessionCookieValues(user);
+    }
     PushManager::registerServiceForPushNotifications();
     if (m_pendingAction && m_pendingAction->hasPendingAction())
         m_pendingAction->continuaAcao();
@@ -260,6 +263,7 @@ void quelvo::doLogout()
         m_pendingAction->resetAtributos();
     if (JoomlaUtils::isFacebookUser())
         emit facebookLogoutRequested();
+    SessionCookieUtils::Batch oneCommit;
     JoomlaUtils::setIsUserLogged(false);
     JoomlaUtils::setFullNameJoomla(QString());
     JoomlaUtils::setUsernameJoomla(QString());

@@ -17,6 +17,12 @@ LocalStore::LocalStore(const QString &name, const QString &folder)
     load();
 }
 
+LocalStore::~LocalStore()
+{
+    if (m_dirty)
+        save();
+}
+
 QVariant LocalStore::value(const QString &key) const
 {
     const auto it = m_values.constFind(key);
@@ -62,16 +68,40 @@ static QJsonValue toJson(const QVariant &value)
 
 void LocalStore::setValue(const QString &key, const QVariant &value)
 {
-    m_values.insert(key, toJson(value));
-    save();
+    const QJsonValue json = toJson(value);
+    const auto it = m_values.constFind(key);
+    if (it != m_values.constEnd() && it.value() == json)
+        return;
+    m_values.insert(key, json);
+    changed();
 }
 
 void LocalStore::remove(const QString &key)
 {
     if (m_values.contains(key)) {
         m_values.remove(key);
-        save();
+        changed();
     }
+}
+
+void LocalStore::beginBatch()
+{
+    ++m_batchDepth;
+}
+
+void LocalStore::endBatch()
+{
+    if (m_batchDepth == 0)
+        return;
+    if (--m_batchDepth == 0 && m_dirty)
+        save();
+}
+
+void LocalStore::changed()
+{
+    m_dirty = true;
+    if (m_batchDepth == 0)
+        save();
 }
 
 void LocalStore::load()
@@ -104,6 +134,7 @@ void LocalStore::load()
 
 void LocalStore::save()
 {
+    m_dirty = false;
     if (!m_persistent)
         return;
     QSaveFile file(m_path);

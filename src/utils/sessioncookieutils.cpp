@@ -5,6 +5,7 @@
 
 std::unique_ptr<LocalStore> SessionCookieUtils::s_store;
 std::unique_ptr<CredentialStore> SessionCookieUtils::s_credentials;
+quint64 SessionCookieUtils::s_storeGeneration = 0;
 
 static const QString kPasswordKey = QStringLiteral("_passwordJoomla");
 
@@ -35,6 +36,19 @@ void SessionCookieUtils::setCredentialStore(std::unique_ptr<CredentialStore> sto
 void SessionCookieUtils::reopen()
 {
     s_store.reset();
+    ++s_storeGeneration;
+}
+
+SessionCookieUtils::Batch::Batch()
+{
+    myLocalSO().beginBatch();
+    m_storeGeneration = s_storeGeneration;
+}
+
+SessionCookieUtils::Batch::~Batch()
+{
+    if (s_store && m_storeGeneration == s_storeGeneration)
+        s_store->endBatch();
 }
 
 void SessionCookieUtils::setCookieVal(const QString &key, const QVariant &value)

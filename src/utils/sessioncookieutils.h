@@ -14,7 +14,8 @@ class SessionCookieUtils
 public:
     static constexpr const char *kStoreName = "cookieQuelvoOrvani";
 
-    // Stores the value, replacing any earlier one, and writes it out at once.
+    // Stores the value, replacing any earlier one, and writes it out at once (with the batch's
+    // commit while a Batch lives; a value equal to the stored one writes nothing).
     static void setCookieVal(const QString &key, const QVariant &value);
     // The stored value with its stored type; a key never written, a stored null and the
     // stored texts "null" and "undefined" read as the empty text.
@@ -23,6 +24,21 @@ public:
     static void removeCookieVal(const QString &key);
 
     static bool isSecretKey(const QString &key);
+
+    // Several writes in one commit: the writes made while a Batch lives reach the disk together
+    // when the outermost one ends (the password hash still goes to the credential store at once).
+    //     { SessionCookieUtils::Batch batch; setCookieVal(a, 1); setCookieVal(b, 2); }
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        quint64 m_storeGeneration; // a store reopened meanwhile committed at its close
+    };
 
     static LocalStore &myLocalSO();
     static CredentialStore &credentialStore();
@@ -35,4 +51,5 @@ public:
 private:
     static std::unique_ptr<LocalStore> s_store;
     static std::unique_ptr<CredentialStore> s_credentials;
+    static quint64 s_storeGeneration;
 };

@@ -12,6 +12,9 @@ private slots:
     void valuesKeepTheirTypeAcrossRestarts_data();
     void valuesKeepTheirTypeAcrossRestarts();
     void neverWrittenKeyIsInvalid();
+    void writeThatChangesNothingLeavesTheFile_data();
+    void writeThatChangesNothingLeavesTheFile();
+    void batchCommitsItsWritesTogether();
     void corruptFileIsMovedAsideAndStoreStartsEmpty_data();
     void corruptFileIsMovedAsideAndStoreStartsEmpty();
     void unmovableUnreadableFileIsNeverOverwritten();
@@ -53,6 +56,76 @@ void TestLocalStore::neverWrittenKeyIsInvalid()
     LocalStore store(QStringLiteral("s"), dir.path());
     QVERIFY(!store.value(QStringLiteral("nothing")).isValid());
     QVERIFY(!store.contains(QStringLiteral("nothing")));
+}
+
+void TestLocalStore::writeThatChangesNothingLeavesTheFile_data()
+{
+    QTest::addColumn<QVariant>("first");
+    QTest::addColumn<QVariant>("second");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("same text") << QVariant(QStringLiteral("0")) << QVariant(QStringLiteral("0")) << false;
+    QTest::newRow("same empty text") << QVariant(QString()) << QVariant(QString()) << false;
+    QTest::newRow("same truth") << QVariant(true) << QVariant(true) << false;
+    QTest::newRow("same number, other C++ type") << QVariant(1) << QVariant(1.0) << false;
+    QTest::newRow("same null") << QVariant::fromValue(nullptr) << QVariant::fromValue(nullptr) << false;
+    QTest::newRow("other text") << QVariant(QStringLiteral("0")) << QVariant(QStringLiteral("1")) << true;
+    QTest::newRow("text after number") << QVariant(1) << QVariant(QStringLiteral("1")) << true;
+    QTest::newRow("false after 0") << QVariant(0) << QVariant(false) << true;
+    QTest::newRow("empty text after null") << QVariant::fromValue(nullptr) << QVariant(QString()) << true;
+}
+
+void TestLocalStore::writeThatChangesNothingLeavesTheFile()
+{
+    QFETCH(QVariant, first);
+    QFETCH(QVariant, second);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    LocalStore store(QStringLiteral("s"), dir.path());
+    store.setValue(QStringLiteral("k"), first);
+    store.setValue(QStringLiteral("other"), 2);
+    // With the file gone, any write shows as a new file.
+    QVERIFY(QFile::remove(store.filePath()));
+    store.setValue(QStringLiteral("k"), second);
+    store.remove(QStringLiteral("never written"));
+    QCOMPARE(QFile::exists(store.filePath()), written);
+    if (written) {
+        LocalStore again(QStringLiteral("s"), dir.path());
+        QCOMPARE(again.value(QStringLiteral("k")), store.value(QStringLiteral("k")));
+        QCOMPARE(again.value(QStringLiteral("other")).toInt(), 2);
+    }
+}
+
+void TestLocalStore::batchCommitsItsWritesTogether()
+{
+    QTemporaryDir dir;
+    const auto onDisk = [&](const char *key) { return LocalStore(QStringLiteral("s"), dir.path()).value(key); };
+    LocalStore store(QStringLiteral("s"), dir.path());
+    store.setValue(QStringLiteral("gone"), 1);
+    store.endBatch(); // without a batch: nothing happens
+    {
+        LocalStore::Batch outer(store);
+        store.setValue(QStringLiteral("a"), QStringLiteral("x"));
+        {
+            LocalStore::Batch inner(store);
+            store.setValue(QStringLiteral("b"), true);
+            store.remove(QStringLiteral("gone"));
+        }
+        // Nothing reaches the disk before the outermost batch ends; the store answers at once.
+        QCOMPARE(store.value(QStringLiteral("b")), QVariant(true));
+        QVERIFY(!onDisk("a").isValid());
+        QCOMPARE(onDisk("gone").toInt(), 1);
+    }
+    QCOMPARE(onDisk("a").toString(), QStringLiteral("x"));
+    QCOMPARE(onDisk("b"), QVariant(true));
+    QVERIFY(!onDisk("gone").isValid());
+
+    // A store closed inside a batch keeps what the batch held.
+    {
+        LocalStore closing(QStringLiteral("s"), dir.path());
+        closing.beginBatch();
+        closing.setValue(QStringLiteral("c"), 3);
+    }
+    QCOMPARE(onDisk("c").toInt(), 3);
 }
 
 void TestLocalStore::corruptFileIsMovedAsideAndStoreStartsEmpty_data()

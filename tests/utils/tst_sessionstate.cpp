@@ -22,6 +22,7 @@ private slots:
     void readRule();
     void writtenValueSurvivesARestart();
     void passwordHashStaysOutOfThePlainStore();
+    void batchOfWritesReachesTheDiskTogether();
 
     void credentialsSuffixWhateverTheLoginState();
     void suffixBeforeLogin();
@@ -99,6 +100,39 @@ void TestSessionState::passwordHashStaysOutOfThePlainStore()
         QVERIFY(!f.readAll().contains("h4sh"));
     SessionCookieUtils::removeCookieVal(QStringLiteral("_passwordJoomla"));
     QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_passwordJoomla")).toString(), QString());
+}
+
+void TestSessionState::batchOfWritesReachesTheDiskTogether()
+{
+    const QString path = SessionCookieUtils::myLocalSO().filePath();
+    const QFileInfo file(path);
+    const auto onDisk = [&](const char *key) {
+        return LocalStore(file.completeBaseName(), file.absolutePath()).value(QString::fromLatin1(key));
+    };
+    {
+        SessionCookieUtils::Batch batch;
+        SessionCookieUtils::setCookieVal(QStringLiteral("_usernameJoomla"), QStringLiteral("ana"));
+        SessionCookieUtils::setCookieVal(QStringLiteral("_isLogged"), true);
+        SessionCookieUtils::setCookieVal(QStringLiteral("_passwordJoomla"), QStringLiteral("h4sh"));
+        QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_usernameJoomla")).toString(), QStringLiteral("ana"));
+        QCOMPARE(*SessionCookieUtils::credentialStore().readSecret(QStringLiteral("_passwordJoomla")),
+                 QStringLiteral("h4sh"));
+        QVERIFY(!QFile::exists(path));
+    }
+    QCOMPARE(onDisk("_usernameJoomla").toString(), QStringLiteral("ana"));
+    QCOMPARE(onDisk("_isLogged"), QVariant(true));
+
+    // A store closed while a batch is open keeps the batch's writes; the batch's end then leaves
+    // the next store alone, which writes at once again.
+    {
+        SessionCookieUtils::Batch batch;
+        SessionCookieUtils::setCookieVal(QStringLiteral("_fullname"), QStringLiteral("Ana Souza"));
+        SessionCookieUtils::reopen();
+        QCOMPARE(onDisk("_fullname").toString(), QStringLiteral("Ana Souza"));
+        SessionCookieUtils::Batch next;
+    }
+    SessionCookieUtils::setCookieVal(QStringLiteral("_first"), QStringLiteral("0"));
+    QCOMPARE(onDisk("_first").toString(), QStringLiteral("0"));
 }
 
 QStringList TestSessionState::suffixKeys(const QString &suffix)
