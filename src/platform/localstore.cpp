@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcStore, "quelvo.store")
 
 LocalStore::LocalStore(const QString &name, const QString &folder)
 {
@@ -109,13 +112,25 @@ void LocalStore::load()
     QFile file(m_path);
     if (!file.exists())
         return;
-    QJsonParseError error{};
-    QJsonDocument doc;
-    bool readable = file.open(QIODevice::ReadOnly);
-    if (readable)
-        doc = QJsonDocument::fromJson(file.readAll(), &error);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        // A file that may well be sound but cannot be read now (no permission, too many open
+        // files, an I/O error) is left alone: moving it aside would lose the login and the
+        // device id for good.
+        m_persistent = false;
+        qCWarning(lcStore,
+                  "Local store %s cannot be read (%s); it is left as it is and this run keeps the "
+                  "store's values in memory only.",
+                  qPrintable(m_path), qPrintable(file.errorString()));
+        return;
+    }
     file.close();
-    if (readable && error.error == QJsonParseError::NoError && doc.isObject()) {
+
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError && doc.isObject()) {
         m_values = doc.object();
         return;
     }
@@ -123,12 +138,13 @@ void LocalStore::load()
     const QString aside = m_path + QStringLiteral(".corrupt-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     if (QFile::rename(m_path, aside)) {
-        qWarning("Local store %s could not be read; it was moved to %s and the store starts empty.",
-                 qPrintable(QFileInfo(m_path).fileName()), qPrintable(aside));
+        qCWarning(lcStore, "Local store %s could not be parsed; it was moved to %s and the store starts empty.",
+                  qPrintable(QFileInfo(m_path).fileName()), qPrintable(aside));
     } else {
         m_persistent = false;
-        qWarning("Local store %s could not be read nor moved aside; this run keeps its values in memory only.",
-                 qPrintable(m_path));
+        qCWarning(lcStore,
+                  "Local store %s could not be parsed nor moved aside; this run keeps its values in memory only.",
+                  qPrintable(m_path));
     }
 }
 
@@ -139,10 +155,10 @@ void LocalStore::save()
         return;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("Local store %s cannot be written: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        qCWarning(lcStore, "Local store %s cannot be written: %s", qPrintable(m_path), qPrintable(file.errorString()));
         return;
     }
     file.write(QJsonDocument(m_values).toJson(QJsonDocument::Compact));
     if (!file.commit())
-        qWarning("Local store %s cannot be written: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        qCWarning(lcStore, "Local store %s cannot be written: %s", qPrintable(m_path), qPrintable(file.errorString()));
 }

@@ -9,9 +9,11 @@
 // (QSaveFile, synced) before it returns, unless it changes nothing (then nothing is written) or
 // a batch is open (then it goes with the batch's one commit).
 //
-// A file that cannot be read or parsed is moved aside next to itself and reported once
-// on the console; the store then starts empty. If it cannot be moved aside, the store
-// keeps working in memory and never overwrites the file.
+// A file that was read and does not parse is moved aside next to itself and reported once on
+// the console; the store then starts empty. A file that cannot be read at all (permission
+// denied, too many open files, an I/O error) is left as it is: the store says so once and keeps
+// its values in memory for the run, as it does when a damaged file cannot be moved aside. Such a
+// file is never overwritten.
 class LocalStore
 {
 public:
@@ -49,7 +51,8 @@ public:
     };
 
     QString filePath() const { return m_path; }
-    // True while writes reach the disk (false after an unreadable file could not be moved aside).
+    // True while writes reach the disk (false for a file that could not be read, or could not
+    // be moved aside after it did not parse).
     bool isPersistent() const { return m_persistent; }
 
 private:

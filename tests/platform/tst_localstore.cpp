@@ -2,8 +2,42 @@
 #include "platform/localstore.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <optional>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <unistd.h>
+
+namespace {
+
+// While it lives, the process cannot open one more file: the soft limit of open files is put at
+// the lowest free descriptor, so that every descriptor below it is taken.
+class NoFreeFileDescriptors
+{
+public:
+    NoFreeFileDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(lowestFree);
+        m_active = setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    }
+    ~NoFreeFileDescriptors() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
 
 class TestLocalStore : public QObject
 {
@@ -17,6 +51,9 @@ private slots:
     void batchCommitsItsWritesTogether();
     void corruptFileIsMovedAsideAndStoreStartsEmpty_data();
     void corruptFileIsMovedAsideAndStoreStartsEmpty();
+    void unreadableFileIsLeftAloneAndStoreKeepsToMemory_data();
+    void unreadableFileIsLeftAloneAndStoreKeepsToMemory();
+    void unmovableUnreadableFileIsNeverOverwritten_data();
     void unmovableUnreadableFileIsNeverOverwritten();
 };
 
@@ -146,7 +183,7 @@ void TestLocalStore::corruptFileIsMovedAsideAndStoreStartsEmpty()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; it was moved to")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be parsed; it was moved to")));
     LocalStore store(QStringLiteral("s"), dir.path());
     QVERIFY(!store.contains(QStringLiteral("_first")));
     const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("s.json.corrupt-*")});
@@ -160,24 +197,107 @@ void TestLocalStore::corruptFileIsMovedAsideAndStoreStartsEmpty()
     QCOMPARE(again.value(QStringLiteral("k")).toString(), QStringLiteral("v"));
 }
 
-void TestLocalStore::unmovableUnreadableFileIsNeverOverwritten()
+void TestLocalStore::unreadableFileIsLeftAloneAndStoreKeepsToMemory_data()
 {
-    if (geteuid() == 0)
-        QSKIP("root reads and moves any file");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("no read permission") << QStringLiteral("permission");
+    QTest::newRow("too many open files") << QStringLiteral("descriptors");
+    QTest::newRow("input/output error") << QStringLiteral("io");
+}
+
+// A sound store that merely cannot be read now keeps the user's values for a later run.
+void TestLocalStore::unreadableFileIsLeftAloneAndStoreKeepsToMemory()
+{
+    QFETCH(QString, cause);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.json"));
+    const QByteArray sound("{\"_usernameJoomla\":\"ana\",\"UUID\":\"6F9619FF-8B86-D011-B42D-00CF4FC964FF\"}");
+    if (cause == QLatin1String("io")) {
+        // Reading a process's own memory at address 0 fails with EIO, for root as well.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(sound);
+    }
+    if (cause == QLatin1String("permission")) {
+        if (geteuid() == 0)
+            QSKIP("root reads any file; the other rows fail the read for root too");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    const QStringList before = folderEntries(dir.path());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read .* left as it is")));
+    std::optional<LocalStore> store;
+    {
+        std::optional<NoFreeFileDescriptors> exhausted;
+        if (cause == QLatin1String("descriptors")) {
+            exhausted.emplace();
+            QVERIFY(exhausted->isActive());
+        }
+        store.emplace(QStringLiteral("s"), dir.path());
+    }
+    QVERIFY(!store->isPersistent());
+    QVERIFY(!store->contains(QStringLiteral("_usernameJoomla")));
+
+    // Said once: the writes of the run go to memory without a word and touch no file.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    store->setValue(QStringLiteral("_first"), QStringLiteral("0"));
+    {
+        LocalStore::Batch batch(*store);
+        store->setValue(QStringLiteral("_usernameJoomla"), QString());
+        store->remove(QStringLiteral("UUID"));
+    }
+    QCOMPARE(store->value(QStringLiteral("_first")).toString(), QStringLiteral("0"));
+    store.reset();
+    QCOMPARE(folderEntries(dir.path()), before);
+
+    if (cause == QLatin1String("io")) {
+        QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+        return;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), sound);
+    LocalStore nextRun(QStringLiteral("s"), dir.path());
+    QCOMPARE(nextRun.value(QStringLiteral("_usernameJoomla")).toString(), QStringLiteral("ana"));
+}
+
+void TestLocalStore::unmovableUnreadableFileIsNeverOverwritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << QStringLiteral("s") << true;
+    // The name of the copy aside ends in ".corrupt-" and a 19-character time: for a store name of
+    // 240 characters it passes the file system's 255, so that the rename fails for root as well.
+    QTest::newRow("name of the copy too long") << QString(240, QLatin1Char('s')) << false;
+}
+
+void TestLocalStore::unmovableUnreadableFileIsNeverOverwritten()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0)
+        QSKIP("root moves any file; the other row fails the move for root too");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name + QStringLiteral(".json"));
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not json");
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (readOnlyFolder)
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!readOnlyFolder)
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("File name too long")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nor moved aside")));
-    LocalStore store(QStringLiteral("s"), dir.path());
+    LocalStore store(name, dir.path());
     store.setValue(QStringLiteral("k"), 1);
     QVERIFY(!store.isPersistent());
     QCOMPARE(store.value(QStringLiteral("k")).toInt(), 1);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QFileInfo(path).fileName()});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("not json"));
