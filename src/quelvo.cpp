@@ -135,8 +135,12 @@ QString quelvo::activeClass(const ViewNavigator *navigator)
 void quelvo::start(QQuickWindow *window)
 {
     m_window = window;
-    if (window)
+    if (window) {
         setApplicationSize(window->size());
+        // Every request of the run reports the window, the device check of creation complete too.
+        JoomlaUtils::setMetricsProvider([this] { return metrics(); });
+        m_providesMetrics = true;
+    }
     m_splash.show();
     initialize();
     m_mainvn->showFirstView();
@@ -180,8 +184,6 @@ void quelvo::addedToStage()
     };
     connect(m_window, &QWindow::widthChanged, this, follow);
     connect(m_window, &QWindow::heightChanged, this, follow);
-    JoomlaUtils::setMetricsProvider([this] { return metrics(); });
-    m_providesMetrics = true;
     PushManager::init();
 }
 

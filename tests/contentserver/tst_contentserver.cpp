@@ -411,9 +411,10 @@ void TestContentServer::suffixCheck_data()
     QTest::newRow("all fourteen") << all << true;
     QTest::newRow("with credentials") << all + " username password" << true;
     QTest::newRow("action's own credentials first") << "username password " + all + " username password" << true;
-    QTest::newRow("no window: screen keys skipped")
-        << "versao is_ios is_android username_log password_log log_date meuRandi" << true;
-    QTest::newRow("no locale") << QString(all).remove(" meuidioma") << true;
+    QTest::newRow("screen keys missing") << "versao is_ios is_android username_log password_log log_date meuRandi"
+                                         << false;
+    QTest::newRow("no locale") << QString(all).remove(" meuidioma") << false;
+    QTest::newRow("one screen key missing") << QString(all).remove(" dpi_runtime") << false;
     QTest::newRow("no suffix") << "busca" << false;
     QTest::newRow("versao twice") << all + " versao" << false;
     QTest::newRow("versao in the action too") << "versao " + all << false;

@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "appstate.h"
 #include "contentserver.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "platform/credentialstore.h"
@@ -49,6 +50,7 @@ void TestPushManager::initTestCase()
 void TestPushManager::init()
 {
     JoomlaUtils::resetForTests();
+    quelvotest::reportARunningWindow();
     JoomlaUtils::configure(m_server->baseUrl());
     PushManager::resetForTests();
     m_server->clearLog();

@@ -1,6 +1,8 @@
 #include "quelvotest.h"
+#include "contentserver.h"
 
 #include "components/kesto/dialog/alert.h"
+#include "components/renderelemento.h"
 #include "platform/credentialstore.h"
 #include "platform/popup.h"
 #include "platform/resourcebundle.h"
@@ -25,6 +27,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void windowShowsTheActiveView();
+    void firstRequestReportsTheWindow();
     void overlayAndSplash();
     void everyViewClassHasItsLayout();
     void exitQuestionAndLidOnScreen();
@@ -34,6 +37,7 @@ private:
     QQuickItem *item(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
     QQuickItem *shownItem() const { return item("mainvn")->property("currentItem").value<QQuickItem *>(); }
 
+    ContentServer m_server;
     RecordingDeviceServices m_device;
     std::unique_ptr<quelvo> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -45,7 +49,12 @@ void TestUiShell::initTestCase()
     SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
     SessionCookieUtils::setCookieVal(QStringLiteral("_first"), QStringLiteral("0"));
     ResourceBundle::instance()->setLocaleChain({QStringLiteral("pt_BR")});
+    QVERIFY(m_server.listen());
+    JoomlaUtils::configure(m_server.baseUrl());
     m_app = std::make_unique<quelvo>(&m_device);
+    HTTPServiceOrvani::setHost(m_app.get());
+    // As in a real start: creation complete sends the device check.
+    connect(m_app.get(), &quelvo::deviceCheckRequested, this, [] { RenderElemento::init(); });
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->load(QUrl(QStringLiteral("qrc:/Quelvo/Ui/Main.qml")));
@@ -84,6 +93,25 @@ void TestUiShell::windowShowsTheActiveView()
     m_app->btnVoltar_clickHandler();
     QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewQuelvoHome"));
     QTRY_VERIFY(!item("btnVoltar")->isVisible());
+}
+
+// The device check of creation complete is the run's first request; like every later one it
+// carries the whole common suffix, screen and locale keys included.
+void TestUiShell::firstRequestReportsTheWindow()
+{
+    QVERIFY(m_server.waitForRequest(QStringLiteral("checarDispositivo")));
+    const ContentRequest first = m_server.requests().first();
+    QCOMPARE(first.action, QStringLiteral("checarDispositivo"));
+    QVERIFY2(first.suffixProblem.isEmpty(), qPrintable(first.suffixProblem));
+    const QStringList keys = first.keys();
+    const QStringList screen = {"width_cel", "height_cel",      "dpi_app",  "dpi_runtime",
+                                "dpiapp",    "estou_no_velisa", "meuidioma"};
+    const qsizetype at = keys.indexOf(QStringLiteral("width_cel"));
+    QVERIFY(at > 0);
+    QCOMPARE(keys.mid(at, screen.size()), screen);
+    QCOMPARE(first.value("width_cel"), QStringLiteral("480"));
+    QCOMPARE(first.value("height_cel"), QStringLiteral("800"));
+    QCOMPARE(first.value("meuidioma"), QStringLiteral("pt_BR"));
 }
 
 void TestUiShell::overlayAndSplash()

@@ -64,11 +64,10 @@ QueryPairs decode(const QByteArray &rawQuery)
 
 QString checkCommonSuffix(const QueryPairs &pairs)
 {
-    static const QStringList leading = {"versao", "is_ios", "is_android", "username_log", "password_log"};
-    // The screen and locale keys are skipped by the app when it has no application window yet.
-    static const QStringList screen = {"width_cel", "height_cel",      "dpi_app",  "dpi_runtime",
-                                       "dpiapp",    "estou_no_velisa", "meuidioma"};
-    static const QStringList trailing = {"log_date", "meuRandi"};
+    // A running app reports its window and locale with every request, the first one included.
+    static const QStringList suffixKeys = {
+        "versao",  "is_ios",      "is_android", "username_log",    "password_log", "width_cel", "height_cel",
+        "dpi_app", "dpi_runtime", "dpiapp",     "estou_no_velisa", "meuidioma",    "log_date",  "meuRandi"};
 
     QStringList keys;
     qsizetype start = -1;
@@ -96,15 +95,7 @@ QString checkCommonSuffix(const QueryPairs &pairs)
         ++i;
         return QString();
     };
-    for (const QString &key : leading) {
-        if (QString problem = expect(key); !problem.isEmpty())
-            return problem;
-    }
-    for (const QString &key : screen) {
-        if (i < tail.size() && tail.at(i) == key)
-            ++i;
-    }
-    for (const QString &key : trailing) {
+    for (const QString &key : suffixKeys) {
         if (QString problem = expect(key); !problem.isEmpty())
             return problem;
     }
