@@ -4,7 +4,13 @@
 
 #include <QJSEngine>
 
-LayoutUtils::LayoutUtils(QObject *parent) : QObject(parent) {}
+LayoutUtils::LayoutUtils(QObject *parent) : QObject(parent)
+{
+    staticEventDispatcher()->addEventListener(LayoutUtilsCasca::propertyChangeType, this, [this](AppEvent &e) {
+        if (e.data().toMap().value(QStringLiteral("property")).toString() == QLatin1String("layoutAtual"))
+            emit layoutAtualChanged();
+    });
+}
 
 std::unique_ptr<LayoutUtilsCasca> LayoutUtils::layoutAtual()
 {

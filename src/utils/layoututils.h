@@ -1,7 +1,9 @@
 #pragma once
 // The theme facade: every value of the profile in force, read afresh at each call. In QML it is the
 // singleton LayoutUtils; its colour values are numbers (toColor turns one into a color). QML sees the
-// colours as int, which holds every 0xRRGGBB value and which its tools know.
+// colours as int, which holds every 0xRRGGBB value and which its tools know. Layouts read the theme
+// through the Ui module's Theme, which keeps one profile and reads it again when layoutAtual is
+// written (layoutAtualChanged).
 
 #include "utils/layoututilscasca.h"
 
@@ -55,8 +57,8 @@ class LayoutUtils : public QObject
     Q_PROPERTY(
         int getVerticalMenuBackgroundGradientStartColor READ getVerticalMenuBackgroundGradientStartColor CONSTANT)
     Q_PROPERTY(int getVerticalMenuBackgroundGradientEndColor READ getVerticalMenuBackgroundGradientEndColor CONSTANT)
-    // A new profile at every read.
-    Q_PROPERTY(LayoutUtilsCasca *layoutAtual READ newLayoutAtual CONSTANT)
+    // A new profile at every read; announced at every write of the profile in force.
+    Q_PROPERTY(LayoutUtilsCasca *layoutAtual READ newLayoutAtual NOTIFY layoutAtualChanged)
     Q_PROPERTY(EventDispatcher *staticEventDispatcher READ staticEventDispatcher CONSTANT)
 
 public:
@@ -140,6 +142,10 @@ public:
     {
         return layoutAtual()->getVerticalMenuBackgroundGradientEndColor();
     }
+
+signals:
+    // Sent by every instance after each "layoutAtual" notice on staticEventDispatcher.
+    void layoutAtualChanged();
 
 private:
     // For QML: the new profile belongs to the JavaScript engine, which frees it.

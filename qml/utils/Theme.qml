@@ -1,0 +1,122 @@
+pragma Singleton
+import QtQuick
+import Quelvo.Core as Core
+
+// The one source of the layouts' colours, sizes and themed pictures. It keeps the profile in force
+// (read once, and again whenever Core.LayoutUtils announces a new one) and gives its values as QML
+// colours and picture addresses. Colours that the theme profiles leave open are the named entries
+// below the profile's values; a layout that needs a new colour adds an entry here, never a literal.
+QtObject {
+    id: theme
+
+    // The profile in force.
+    readonly property Core.LayoutUtilsCasca profile: Core.LayoutUtils.layoutAtual
+
+    // A profile colour (0xRRGGBB) as a QML colour.
+    function rgb(value: int): color {
+        return Core.LayoutUtils.toColor(value)
+    }
+    // The packaged picture of a theme path (relative to the app's root, or beginning with "/").
+    function picture(path: string): url {
+        return "qrc:/Quelvo/Ui/" + path.replace(/^\/+/, "")
+    }
+
+    // The profile's values, under their own names.
+    readonly property color getColorTutorialPageBackground: rgb(profile.getColorTutorialPageBackground)
+    readonly property url imageMainLogo: picture(profile.imageMainLogo)
+    readonly property url imageMainLogoQuelvo: picture(profile.imageMainQuelvo)
+    readonly property color getAppBackgroundColor: rgb(profile.getAppBackgroundColor)
+    readonly property color getAppButtonSignup: rgb(profile.getAppButtonSignup)
+    readonly property color getActionBarBackgroundDefaultColor: rgb(profile.getActionBarBackgroundDefaultColor)
+    readonly property color getActionBarFontDefaultColor: rgb(profile.getActionBarFontDefaultColor)
+    readonly property color getActionBarButtonBackgroundDefaultColor: rgb(profile.getActionBarButtonBackgroundDefaultColor)
+    readonly property color getAlertBackgroundDefaultColor: rgb(profile.getAlertBackgroundDefaultColor)
+    readonly property color getAlertShadowBackgroundDefaulColor: rgb(profile.getAlertShadowBackgroundDefaulColor)
+    readonly property url getIconeBusca: picture(profile.getIconeBusca)
+    readonly property color getViewInicialBackgroundColor: rgb(profile.getViewInicialBackgroundColor)
+    readonly property color getViewOfertasDetalhesBackgroundColor: rgb(profile.getViewOfertasDetalhesBackgroundColor)
+    readonly property color getViewMenuBackgroundColor: rgb(profile.getViewMenuBackgroundColor)
+    readonly property color getViewInicialLogoBackgroundColor: rgb(profile.getViewInicialLogoBackgroundColor)
+    readonly property color getButtonFontDefaultColor: rgb(profile.getButtonFontDefaultColor)
+    readonly property color getButtonBackgroundDefaultColor: rgb(profile.getButtonBackgroundDefaultColor)
+    readonly property color getButtonBackgroundDownDefaultColor: rgb(profile.getButtonBackgroundDownDefaultColor)
+    readonly property color getButtonFacebookFontColor: rgb(profile.getButtonFacebookFontColor)
+    readonly property color getButtonFacebookBackgroundColor: rgb(profile.getButtonFacebookBackgroundColor)
+    readonly property color getButtonFacebookDownBackgroundColor: rgb(profile.getButtonFacebookDownBackgroundColor)
+    readonly property color getButtonFacebookDisabledBackgroundColor: rgb(profile.getButtonFacebookDisabledBackgroundColor)
+    readonly property color getButtonMenuBorderColor: rgb(profile.getButtonMenuBorderColor)
+    readonly property url getButtonMenuLogo: picture(profile.getButtonMenuLogo)
+    readonly property url getButtonAdicionarLogo: picture(profile.getButtonAdicionarLogo)
+    readonly property url getButtonMapLogo: picture(profile.getButtonMapLogo)
+    readonly property url getButtonMapCheckLogo: picture(profile.getButtonMapCheckLogo)
+    readonly property url getButtonRouteLogo: picture(profile.getButtonRouteLogo)
+    readonly property url getButtonLocalLogo: picture(profile.getButtonLocalLogo)
+    readonly property url getButtonVoltarLogo: picture(profile.getButtonVoltarLogo)
+    readonly property url getButtonFacebookLogo: picture(profile.getButtonFacebookLogo)
+    readonly property color getFontColorForDarkPages: rgb(profile.getFontColorForDarkPages)
+    readonly property url getIconeBlogueiraFavoritada: picture(profile.getIconeBlogueiraFavoritada)
+    readonly property url getIconeBlogueiraNFavoritada: picture(profile.getIconeBlogueiraNFavoritada)
+    readonly property color getFontColorForLightPages: rgb(profile.getFontColorForLightPages)
+    readonly property color getFontColorForTextInput: rgb(profile.getFontColorForTextInput)
+    readonly property color getRendererMenuBackgroundColor: rgb(profile.getRendererMenuBackgroundColor)
+    readonly property color getVerticalMenuBackgroundSelectedColor: rgb(profile.getVerticalMenuBackgroundSelectedColor)
+    readonly property color getVerticalMenuBackgroundGradientStartColor: rgb(profile.getVerticalMenuBackgroundGradientStartColor)
+    readonly property color getVerticalMenuBackgroundGradientEndColor: rgb(profile.getVerticalMenuBackgroundGradientEndColor)
+    // The skin of list images.
+    readonly property url getImageSkin: profile.getImageSkin
+
+    // The application's own background: the page colour, until a retry dialog turns it grey.
+    readonly property color applicationBackground: Core.PopupManager.applicationBackground
+
+    // Sizes.
+    readonly property real actionBarHeight: 84
+    // The back button fills the action bar's height.
+    readonly property real backButtonHeight: actionBarHeight
+
+    // Colours the profiles leave open.
+    readonly property color transparent: "transparent"
+    // Text and drawn icons on light pages: titles and marks, and quieter notes.
+    readonly property color titleInk: "#262626"
+    readonly property color noteInk: "#8c8c8c"
+    // The app's accent: the profile's button colour, on which text takes the dark-page colour.
+    readonly property color accent: getButtonBackgroundDefaultColor
+    readonly property color accentDown: getButtonBackgroundDownDefaultColor
+    readonly property color onAccent: getFontColorForDarkPages
+    // A light wash of the accent: soft discs, a pressed outlined button.
+    readonly property color accentWash: Qt.rgba(accent.r, accent.g, accent.b, 0.14)
+    // Controls that take no input.
+    readonly property color disabledFill: "#e0e0e0"
+    readonly property color disabledInk: "#9e9e9e"
+    // The ring under a pressed action-bar button.
+    readonly property color pressHighlight: "#f0ede8"
+    // Shadows and covers.
+    readonly property color actionBarShadow: "#14000000"
+    readonly property color sideMenuShadow: "#22000000"
+    readonly property color sideMenuScrim: "#000000"
+    readonly property color modalCover: "#000000"
+    // The waiting overlay: a veil over the app and the card that holds the gears.
+    readonly property color waitingVeil: getAppBackgroundColor
+    readonly property color waitingCard: getAppBackgroundColor
+    readonly property color waitingCardBorder: "#eeeeee"
+    // Text fields inside dialogs.
+    readonly property color fieldBackground: getAppBackgroundColor
+    readonly property color fieldBorder: "#dddddd"
+    // The outline of the retry dialogs' first skin.
+    readonly property color retryOutline: accent
+    // Side-menu rows: the line between rows, and the mark and light of the selected row.
+    readonly property color menuRowSeparator: Qt.rgba(1, 1, 1, 0.22)
+    readonly property color menuSelectedMark: getFontColorForDarkPages
+    readonly property color menuSelectedLight: Qt.rgba(1, 1, 1, 0.14)
+    // The drawn logos and gears.
+    readonly property color logoMark: accent
+    readonly property color logoOnMark: getFontColorForDarkPages
+    readonly property color logoInk: titleInk
+    readonly property color gearsDark: "#4a4a4a"
+    readonly property color gearsAccent: accent
+    // The picture loader's progress range.
+    readonly property color progressTrack: "#e4e4e4"
+    readonly property color progressBar: accent
+    // The start picture's background, from the page colour into a wash of the accent.
+    readonly property color splashTop: getAppBackgroundColor
+    readonly property color splashBottom: Qt.tint(getAppBackgroundColor, accentWash)
+}
