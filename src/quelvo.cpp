@@ -2,6 +2,7 @@
 
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertretry.h"
+#include "platform/logging.h"
 #include "platform/popup.h"
 
 #include "platform/appsettings.h"
@@ -103,7 +104,7 @@ quelvo *quelvo::instance()
 quelvo *quelvo::create(QQmlEngine *, QJSEngine *)
 {
     if (!s_instance)
-        qWarning("Quelvo: the application object does not exist yet");
+        qCWarning(lcApp, "Quelvo: the application object does not exist yet");
     else
         QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
     return s_instance;

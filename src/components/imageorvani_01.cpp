@@ -2,6 +2,7 @@
 
 #include "components/cache/imagecache.h"
 #include "components/imagedisplay.h"
+#include "platform/logging.h"
 
 #include <QBuffer>
 #include <QFuture>
@@ -286,7 +287,7 @@ void ImageOrvani_01::makeSkin()
         return;
     QQmlComponent component(engine, m_skin, QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
-        qWarning() << "ImageOrvani_01: the skin" << m_skin << "cannot be made:" << component.errors();
+        qCWarning(lcPictures) << "ImageOrvani_01: the skin" << m_skin << "cannot be made:" << component.errors();
         return;
     }
     QObject *made = component.createWithInitialProperties(
@@ -294,7 +295,7 @@ void ImageOrvani_01::makeSkin()
     auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
         delete made;
-        qWarning() << "ImageOrvani_01: the skin" << m_skin << "is not an item";
+        qCWarning(lcPictures) << "ImageOrvani_01: the skin" << m_skin << "is not an item";
         return;
     }
     item->setParent(this);
@@ -305,7 +306,7 @@ void ImageOrvani_01::makeSkin()
     if (m_imageDisplay)
         m_imageDisplay->setImage(m_image);
     else
-        qWarning() << "ImageOrvani_01: the skin" << m_skin << "has no ImageDisplay named imageDisplay";
+        qCWarning(lcPictures) << "ImageOrvani_01: the skin" << m_skin << "has no ImageDisplay named imageDisplay";
     emit skinItemChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/credentialstore.h"
 
+#include "platform/logging.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -120,5 +122,6 @@ void KeychainCredentialStore::fallBack(const QString &why)
         return;
     m_fallback = true;
     // The reason comes from the secret service and never holds a secret.
-    qWarning("Protected storage is not available (%s): the login is kept for this run only.", qPrintable(why));
+    qCWarning(lcStore, "Protected storage is not available (%s): the login is kept for this run only.",
+              qPrintable(why));
 }

@@ -1,9 +1,8 @@
 #include "platform/deviceservices.h"
 
-#include <QCoreApplication>
-#include <QLoggingCategory>
+#include "platform/logging.h"
 
-Q_LOGGING_CATEGORY(lcDevice, "quelvo.device", QtInfoMsg)
+#include <QCoreApplication>
 
 void DesktopDeviceServices::setKeepAwake(bool on)
 {

@@ -1,6 +1,7 @@
 #include "platform/facebookclient.h"
 
 #include "platform/appsettings.h"
+#include "platform/logging.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,10 +50,11 @@ DesktopFacebookClient::DesktopFacebookClient(const QString &testProfile, QObject
     told = true;
     // The setting's text is not repeated: it may hold a token.
     if (testProfile.trimmed().isEmpty())
-        qInfo("Facebook is not available on this machine: no test profile is set (facebookTestProfile).");
+        qCInfo(lcFacebook, "Facebook is not available on this machine: no test profile is set (facebookTestProfile).");
     else
-        qWarning("Facebook is not available on this machine: the test profile (facebookTestProfile) is not a "
-                 "JSON object with an \"id\".");
+        qCWarning(lcFacebook,
+                  "Facebook is not available on this machine: the test profile (facebookTestProfile) is not a "
+                  "JSON object with an \"id\".");
 }
 
 QString DesktopFacebookClient::unsupportedNotice() const
@@ -75,7 +77,7 @@ void DesktopFacebookClient::requestProfile(QObject *context, ProfileCallback cal
 
 void DesktopFacebookClient::appRequest(const QString &, const QString &)
 {
-    qInfo("Facebook's invitation dialog is not available on this machine: no invitation was sent.");
+    qCInfo(lcFacebook, "Facebook's invitation dialog is not available on this machine: no invitation was sent.");
 }
 
 FakeFacebookClient::FakeFacebookClient(Config config, QObject *parent)

@@ -1,16 +1,15 @@
 #include "platform/localstore.h"
 
+#include "platform/logging.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcStore, "quelvo.store")
 
 LocalStore::LocalStore(const QString &name, const QString &folder)
 {

@@ -1,5 +1,7 @@
 #include "platform/pushclient.h"
 
+#include "platform/logging.h"
+
 #include <QtGlobal>
 
 DesktopPushClient::DesktopPushClient(QObject *parent) : PushClient(parent)
@@ -7,7 +9,7 @@ DesktopPushClient::DesktopPushClient(QObject *parent) : PushClient(parent)
     static bool told = false;
     if (!told) {
         told = true;
-        qInfo("Push notifications are not available on this platform.");
+        qCInfo(lcPush, "Push notifications are not available on this platform.");
     }
 }
 

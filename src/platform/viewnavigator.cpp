@@ -1,8 +1,7 @@
 #include "platform/viewnavigator.h"
 
+#include "platform/logging.h"
 #include "platform/viewregistry.h"
-
-#include <QtDebug>
 
 ViewNavigator::ViewNavigator(QObject *parent) : QObject(parent), m_registry(ViewRegistry::instance()) {}
 
@@ -56,7 +55,7 @@ bool ViewNavigator::knows(const QString &viewClass) const
 {
     if (m_registry.contains(viewClass))
         return true;
-    qWarning("ViewNavigator: no view class named \"%s\" is registered", qPrintable(viewClass));
+    qCWarning(lcNavigation, "ViewNavigator: no view class named \"%s\" is registered", qPrintable(viewClass));
     return false;
 }
 
@@ -146,7 +145,7 @@ void ViewNavigator::showTop(TransitionKind transition)
     if (fresh) {
         View *view = m_registry.create(top.className);
         if (!view) {
-            qWarning("ViewNavigator: the view class \"%s\" made no view", qPrintable(top.className));
+            qCWarning(lcNavigation, "ViewNavigator: the view class \"%s\" made no view", qPrintable(top.className));
             m_stack.removeLast();
             announce();
             deleteRetired();

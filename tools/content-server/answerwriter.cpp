@@ -68,7 +68,9 @@ QByteArray recordBody(const Fields &fields)
 
 QByteArray gridBody(const QList<XmlElement> &elements)
 {
-    return writeNested({"html", "body", "pre", "xml", "griddata"}, elements);
+    return writeNested({QStringLiteral("html"), QStringLiteral("body"), QStringLiteral("pre"), QStringLiteral("xml"),
+                        QStringLiteral("griddata")},
+                       elements);
 }
 
 } // namespace answer

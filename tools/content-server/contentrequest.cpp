@@ -66,8 +66,11 @@ QString checkCommonSuffix(const QueryPairs &pairs)
 {
     // A running app reports its window and locale with every request, the first one included.
     static const QStringList suffixKeys = {
-        "versao",  "is_ios",      "is_android", "username_log",    "password_log", "width_cel", "height_cel",
-        "dpi_app", "dpi_runtime", "dpiapp",     "estou_no_velisa", "meuidioma",    "log_date",  "meuRandi"};
+        QStringLiteral("versao"),       QStringLiteral("is_ios"),          QStringLiteral("is_android"),
+        QStringLiteral("username_log"), QStringLiteral("password_log"),    QStringLiteral("width_cel"),
+        QStringLiteral("height_cel"),   QStringLiteral("dpi_app"),         QStringLiteral("dpi_runtime"),
+        QStringLiteral("dpiapp"),       QStringLiteral("estou_no_velisa"), QStringLiteral("meuidioma"),
+        QStringLiteral("log_date"),     QStringLiteral("meuRandi")};
 
     QStringList keys;
     qsizetype start = -1;

@@ -1,5 +1,7 @@
 #include "contentserver.h"
 
+#include "serverlogging.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QCryptographicHash>
@@ -13,6 +15,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcContentServer, "quelvo.contentserver")
 
 namespace {
 
@@ -374,8 +378,9 @@ void ContentServer::handle(QTcpSocket *socket, const QByteArray &head)
     QStringList problems;
     if (request.method != QLatin1String("GET"))
         problems << QStringLiteral("method %1 is not GET").arg(request.method);
-    static const QList<QPair<QString, QString>> frame = {
-        {"option", "com_xml_request"}, {"view", "requesttables"}, {"tmpl", "raw"}};
+    static const QList<QPair<QString, QString>> frame = {{QStringLiteral("option"), QStringLiteral("com_xml_request")},
+                                                         {QStringLiteral("view"), QStringLiteral("requesttables")},
+                                                         {QStringLiteral("tmpl"), QStringLiteral("raw")}};
     for (const auto &[key, expected] : frame) {
         if (!request.hasKey(key))
             problems << QStringLiteral("'%1' is missing").arg(key);

@@ -1,13 +1,14 @@
 #include "defaultactions.h"
 
-#include <QDebug>
+#include "serverlogging.h"
 
-static const QStringList switchNames = {"login", "share", "invite", "logout", "tampa"};
+static const QStringList switchNames = {QStringLiteral("login"), QStringLiteral("share"), QStringLiteral("invite"),
+                                        QStringLiteral("logout"), QStringLiteral("tampa")};
 
 void DeviceCheckAction::setSwitch(const QString &name, const QString &value)
 {
     if (!switchNames.contains(name)) {
-        qWarning("DeviceCheckAction: unknown switch %s", qPrintable(name));
+        qCWarning(lcContentServer, "DeviceCheckAction: unknown switch %s", qPrintable(name));
         return;
     }
     m_overrides.insert(name, value);
@@ -16,7 +17,7 @@ void DeviceCheckAction::setSwitch(const QString &name, const QString &value)
 void DeviceCheckAction::omitSwitch(const QString &name)
 {
     if (!switchNames.contains(name)) {
-        qWarning("DeviceCheckAction: unknown switch %s", qPrintable(name));
+        qCWarning(lcContentServer, "DeviceCheckAction: unknown switch %s", qPrintable(name));
         return;
     }
     m_overrides.insert(name, std::nullopt);
@@ -35,7 +36,9 @@ ContentAnswer DeviceCheckAction::answer(const ContentRequest &request) const
         if (m_overrides.contains(name))
             value = m_overrides.value(name);
         else if (name == QLatin1String("tampa"))
-            value = compareVersions(request.value("versao"), m_minimumVersion) < 0 ? "1" : "0";
+            value = compareVersions(request.value(QStringLiteral("versao")), m_minimumVersion) < 0
+                        ? QStringLiteral("1")
+                        : QStringLiteral("0");
         else
             value = QStringLiteral("1");
         if (value)
@@ -57,13 +60,13 @@ QString termsText(const QString &language)
 
 ContentAnswer termsAnswer(const ContentRequest &request)
 {
-    return answer::record(Fields{{"termos", termsText(request.value("linguagem"))}});
+    return answer::record(Fields{{QStringLiteral("termos"), termsText(request.value(QStringLiteral("linguagem")))}});
 }
 
 static QList<long long> versionParts(const QString &version)
 {
     QList<long long> parts;
-    for (const QString &part : version.split('.')) {
+    for (const QString &part : version.split(u'.')) {
         qsizetype digits = 0;
         while (digits < part.size() && digits < 18 && part.at(digits) >= u'0' && part.at(digits) <= u'9')
             ++digits;

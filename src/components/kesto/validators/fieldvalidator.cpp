@@ -1,5 +1,7 @@
 #include "fieldvalidator.h"
 
+#include "platform/logging.h"
+
 #include <QMetaMethod>
 
 namespace {
@@ -73,7 +75,7 @@ void FieldValidator::connectTrigger()
             return;
         }
     }
-    qWarning("FieldValidator: %s has no signal %s", meta->className(), name.constData());
+    qCWarning(lcForms, "FieldValidator: %s has no signal %s", meta->className(), name.constData());
 }
 
 QVariant FieldValidator::sourceValue() const
