@@ -69,6 +69,7 @@ private slots:
     void faultsReachTheFailurePath_data();
     void faultsReachTheFailurePath();
     void retrySendsAgainWithAFreshSuffix();
+    void failureAfterARecoveryIsRetriedToo();
     void twoServicesFailingTogether();
     void checkPhaseEndsAtAnyGoodAnswer();
     void failedServiceOutlivesItsOwner();
@@ -340,6 +341,31 @@ void TestHttpServiceOrvani::retrySendsAgainWithAFreshSuffix()
     m_host->tryAgain();
     QCoreApplication::processEvents();
     QCOMPARE(m_server->requests("termos").size(), 3);
+}
+
+void TestHttpServiceOrvani::failureAfterARecoveryIsRetriedToo()
+{
+    m_server->enqueue("termos", Behaviour::http500());
+    auto s = service("termos");
+    CallerCounts caller;
+    caller.watch(s.data());
+    s->send();
+    QVERIFY(waitForAnswers(caller.faults, 1));
+    m_host->tryAgain();
+    QVERIFY(waitForAnswers(caller.results, 1));
+    QVERIFY(!s->internetBugou());
+
+    // The same request fails again later: it stands failed anew and a try-again still sends it.
+    m_server->enqueue("termos", Behaviour::http500());
+    s->send();
+    QVERIFY(waitForAnswers(caller.faults, 2));
+    QVERIFY(s->internetBugou());
+    QCOMPARE(m_host->dialogs.size(), 2);
+    m_host->tryAgain();
+    QVERIFY(waitForAnswers(caller.results, 2));
+    QCOMPARE(m_server->requestCount("termos"), 4);
+    QVERIFY(!s->internetBugou());
+    QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 2);
 }
 
 void TestHttpServiceOrvani::twoServicesFailingTogether()
