@@ -70,6 +70,7 @@ private slots:
     void faultsReachTheFailurePath();
     void retrySendsAgainWithAFreshSuffix();
     void failureAfterARecoveryIsRetriedToo();
+    void retryCarriesTheSessionOfItsMoment();
     void twoServicesFailingTogether();
     void checkPhaseEndsAtAnyGoodAnswer();
     void failedServiceOutlivesItsOwner();
@@ -366,6 +367,36 @@ void TestHttpServiceOrvani::failureAfterARecoveryIsRetriedToo()
     QCOMPARE(m_server->requestCount("termos"), 4);
     QVERIFY(!s->internetBugou());
     QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 2);
+}
+
+void TestHttpServiceOrvani::retryCarriesTheSessionOfItsMoment()
+{
+    JoomlaUtils::setUsernameJoomla("ana");
+    JoomlaUtils::setPasswordJoomla("h4sh-ana");
+    JoomlaUtils::setIsUserLogged(true);
+    m_server->enqueue("termos", Behaviour::http500());
+    auto s = service("termos");
+    CallerCounts caller;
+    caller.watch(s.data());
+    s->send();
+    QVERIFY(waitForAnswers(caller.faults, 1));
+    // Another user logs in between the failure and the try-again.
+    JoomlaUtils::setUsernameJoomla("bia");
+    JoomlaUtils::setPasswordJoomla("h4sh-bia");
+    m_host->tryAgain();
+    QVERIFY(waitForAnswers(caller.results, 1));
+
+    const QList<ContentRequest> log = m_server->requests("termos");
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log[0].values("username_log"), QStringList{"ana"});
+    const ContentRequest &retry = log[1];
+    QCOMPARE(retry.values("username_log"), QStringList{"bia"});
+    QCOMPARE(retry.values("password_log"), QStringList{"h4sh-bia"});
+    QCOMPARE(retry.values("username"), QStringList{"bia"});
+    QCOMPARE(retry.values("password"), QStringList{"h4sh-bia"});
+    QCOMPARE(retry.values("log_date").size(), 1);
+    QCOMPARE(retry.values("meuRandi").size(), 1);
+    QCOMPARE(retry.suffixProblem, QString());
 }
 
 void TestHttpServiceOrvani::twoServicesFailingTogether()
