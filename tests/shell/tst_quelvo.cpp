@@ -400,6 +400,8 @@ void TestQuelvo::backKey_data()
     QTest::addColumn<int>("turnsToPortrait");
     QTest::newRow("menu open: only closes it")
         << QStringList{kHome, kTutorial} << true << false << QStringList{kHome, kTutorial} << 0 << 0;
+    QTest::newRow("menu open over the network home: no exit dialog")
+        << QStringList{kHome} << true << false << QStringList{kHome} << 0 << 0;
     QTest::newRow("network home asks to exit")
         << QStringList{kTutorial, kHome} << false << false << QStringList{kTutorial, kHome} << 1 << 0;
     QTest::newRow("video feed in landscape")
