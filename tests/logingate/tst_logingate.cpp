@@ -166,8 +166,15 @@ void TestLoginGate::likeIsSentOnceWithTheCredentialsAndTheStackWalksBack()
     QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"}));
     QVERIFY(!SessionManagerUtils::hasPendingAction());
     QVERIFY(!SessionManagerUtils::timerLogin().isActive());
-    QCoreApplication::processEvents();
+    // A later request, answered: whatever the logins sent before it has reached the server by then.
+    auto sentinel = HTTPServiceOrvani::create();
+    sentinel->setUrl(JoomlaUtils::requestFrame("termos"));
+    int sentinelAnswers = 0;
+    sentinel->onResult(&receiver, [&](const QVariant &) { ++sentinelAnswers; });
+    sentinel->send();
+    QTRY_COMPARE(sentinelAnswers, 1);
     QCOMPARE(m_server->requestCount("curtir"), 1);
+    QCOMPARE(answers, 1);
     QVERIFY(m_darShare.isEmpty());
 }
 
