@@ -142,6 +142,10 @@ void RenderElemento::resultHandlerDispositivo(const QVariant &answer)
 void RenderElemento::resetForTests()
 {
     DeviceCheckState &s = state();
+    // A check still on its way belongs to the state dropped here: its answer must not set the
+    // fresh switches nor end a later check phase.
+    if (s.service)
+        s.service->abortRequests();
     for (int &v : s.switches)
         v = -1;
     s.service.reset();

@@ -14,10 +14,16 @@ HttpGetService::HttpGetService(QString rootUrl, QString destination, QObject *pa
 
 HttpGetService::~HttpGetService()
 {
-    // Replies still running are children: abort them quietly before they go.
+    abortRequests();
+}
+
+void HttpGetService::abortRequests()
+{
+    // Replies still running are children: abort them quietly.
     for (QNetworkReply *reply : findChildren<QNetworkReply *>()) {
         reply->disconnect(this);
         reply->abort();
+        reply->deleteLater();
     }
 }
 

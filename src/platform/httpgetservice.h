@@ -41,6 +41,9 @@ public:
     void onResult(QObject *context, std::function<void(const QVariant &answer)> handler);
     void onFault(QObject *context, std::function<void(const QVariantMap &fault)> handler);
 
+    // Drops every request still on its way: none of them reaches a handler.
+    void abortRequests();
+
     static bool isAllowedAddress(const QUrl &url);
     static int transferTimeout() { return s_transferTimeoutMs; }
     // Shorter time-outs let tests reach the time-out path quickly.

@@ -34,6 +34,7 @@ private slots:
     void readsBeforeTheFirstAnswerSendFurtherChecks();
     void undeterminedAnswerDoesNotLoop();
     void failedCheckKeepsTheSwitchesAndCannotBeCancelled();
+    void resetDropsTheCheckOnItsWay();
 
 private:
     void startApp();
@@ -230,6 +231,34 @@ void TestRenderElemento::failedCheckKeepsTheSwitchesAndCannotBeCancelled()
     QTRY_COMPARE(PopupManager::instance()->openCount(), 0);
     QTRY_COMPARE(RenderElemento::switchValue(RenderElemento::Login), 1);
     QCOMPARE(m_events, QStringList({"constroiMenu", "atualizaVisibleShare"}));
+}
+
+// Each test starts from a fresh state: the answer to a check sent before must not reach it.
+void TestRenderElemento::resetDropsTheCheckOnItsWay()
+{
+    m_server->script("checarDispositivo", Behaviour::held());
+    startApp();
+    QVERIFY(m_server->waitForRequest("checarDispositivo"));
+    // Kept alive, as a service is until its deferred deletion while its answer comes in.
+    const QSharedPointer<HTTPServiceOrvani> dropped = RenderElemento::dataSourceDispositivo()->sharedFromThis();
+    m_app.reset();
+    HTTPServiceOrvani::setHost(nullptr);
+    quelvotest::freshAppState();
+    JoomlaUtils::configure(m_server->baseUrl());
+    m_server->script("checarDispositivo", Behaviour::normal());
+    QCOMPARE(m_server->release("checarDispositivo"), 1);
+
+    // A later request, answered: the dropped check's answer would have arrived by then.
+    auto later = HTTPServiceOrvani::create();
+    later->setUrl(JoomlaUtils::requestFrame("termos"));
+    QObject receiver;
+    int answers = 0;
+    later->onResult(&receiver, [&](const QVariant &) { ++answers; });
+    later->send();
+    QTRY_COMPARE(answers, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Login), -1);
+    QCOMPARE(RenderElemento::switchValue(RenderElemento::Invite), -1);
 }
 
 QUELVO_GUI_TEST_MAIN(TestRenderElemento)
