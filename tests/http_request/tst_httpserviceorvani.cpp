@@ -78,6 +78,8 @@ private slots:
 
 private:
     QSharedPointer<HTTPServiceOrvani> service(const QString &action, const QueryPairs &params = {});
+    // A "termos" service watched by caller whose first send has failed; null when no fault came.
+    QSharedPointer<HTTPServiceOrvani> failedService(CallerCounts &caller);
     bool waitForAnswers(int &count, int expected);
 
     ContentServer *m_server = nullptr;
@@ -119,6 +121,15 @@ QSharedPointer<HTTPServiceOrvani> TestHttpServiceOrvani::service(const QString &
     url.add(params);
     s->setUrl(url);
     return s;
+}
+
+QSharedPointer<HTTPServiceOrvani> TestHttpServiceOrvani::failedService(CallerCounts &caller)
+{
+    m_server->enqueue("termos", Behaviour::http500());
+    auto s = service("termos");
+    caller.watch(s.data());
+    s->send();
+    return waitForAnswers(caller.faults, 1) ? s : nullptr;
 }
 
 bool TestHttpServiceOrvani::waitForAnswers(int &count, int expected)
@@ -346,12 +357,9 @@ void TestHttpServiceOrvani::retrySendsAgainWithAFreshSuffix()
 
 void TestHttpServiceOrvani::failureAfterARecoveryIsRetriedToo()
 {
-    m_server->enqueue("termos", Behaviour::http500());
-    auto s = service("termos");
     CallerCounts caller;
-    caller.watch(s.data());
-    s->send();
-    QVERIFY(waitForAnswers(caller.faults, 1));
+    auto s = failedService(caller);
+    QVERIFY(s);
     m_host->tryAgain();
     QVERIFY(waitForAnswers(caller.results, 1));
     QVERIFY(!s->internetBugou());
@@ -374,12 +382,9 @@ void TestHttpServiceOrvani::retryCarriesTheSessionOfItsMoment()
     JoomlaUtils::setUsernameJoomla("ana");
     JoomlaUtils::setPasswordJoomla("h4sh-ana");
     JoomlaUtils::setIsUserLogged(true);
-    m_server->enqueue("termos", Behaviour::http500());
-    auto s = service("termos");
     CallerCounts caller;
-    caller.watch(s.data());
-    s->send();
-    QVERIFY(waitForAnswers(caller.faults, 1));
+    auto s = failedService(caller);
+    QVERIFY(s);
     // Another user logs in between the failure and the try-again.
     JoomlaUtils::setUsernameJoomla("bia");
     JoomlaUtils::setPasswordJoomla("h4sh-bia");
