@@ -65,6 +65,10 @@ void TestRenderElemento::init()
 
 void TestRenderElemento::cleanup()
 {
+    // A check still under way would answer into the next test.
+    m_server->resetScripts();
+    m_server->release("checarDispositivo");
+    QTRY_COMPARE(RenderElemento::dataSourceDispositivo()->requestsUnderWay(), 0);
     PopupManager::instance()->reset();
     m_app.reset();
     RenderElemento::resetForTests();

@@ -74,6 +74,8 @@ private slots:
     void twoServicesFailingTogether();
     void checkPhaseEndsAtAnyGoodAnswer();
     void failedServiceOutlivesItsOwner();
+    void requestUnderWayOutlivesItsOwner_data();
+    void requestUnderWayOutlivesItsOwner();
     void refusesPlainHttpElsewhere();
 
 private:
@@ -484,6 +486,45 @@ void TestHttpServiceOrvani::failedServiceOutlivesItsOwner()
     QVERIFY(waitForAnswers(survivorResults, 1));
     QCOMPARE(ownerResults, 0);
     QTRY_VERIFY(watch.isNull()); // let go after its good answer
+}
+
+void TestHttpServiceOrvani::requestUnderWayOutlivesItsOwner_data()
+{
+    QTest::addColumn<Behaviour>("answer");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("good answer") << Behaviour::held() << false;
+    QTest::newRow("bare error text") << Behaviour::bareText().withHold() << true;
+    QTest::newRow("http 500") << Behaviour::http500().withHold() << true;
+}
+
+// A screen popped while its request runs: the answer still comes in, the service's own handling
+// hides the overlay and runs the retry protocol, and the gone owner's handlers do not run.
+void TestHttpServiceOrvani::requestUnderWayOutlivesItsOwner()
+{
+    QFETCH(Behaviour, answer);
+    QFETCH(bool, fails);
+    m_server->script("termos", answer);
+    QPointer<HTTPServiceOrvani> watch;
+    CallerCounts *owner = new CallerCounts;
+    {
+        auto s = service("termos");
+        watch = s.data();
+        owner->watch(s.data());
+        m_host->setPopupWaiting(true);
+        QVERIFY(s->send() != 0);
+    }
+    QVERIFY(m_server->waitForRequest("termos"));
+    delete owner;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch); // under way
+
+    m_host->log.clear();
+    QCOMPARE(m_server->release("termos"), 1);
+    QTRY_VERIFY(m_host->log.contains("waiting:false"));
+    QCOMPARE(m_host->dialogs.size(), fails ? 1 : 0);
+    QCOMPARE(m_host->log.contains(HTTPServiceOrvani::kShowRetry), fails);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(watch.isNull(), !fails); // a failed one waits for its try-again
 }
 
 void TestHttpServiceOrvani::refusesPlainHttpElsewhere()

@@ -51,7 +51,18 @@ quint64 HTTPServiceOrvani::send(const std::optional<QVariantMap> &parameters)
     m_lastSent = outgoing(url());
     m_lastSendParameters = parameters.value_or(m_defaultParameters);
     attachOwnHandlers();
-    return sendRequest(m_lastSent);
+    const quint64 token = sendRequest(m_lastSent);
+    if (m_underWay++ == 0)
+        m_keepAliveWhileUnderWay = sharedFromThis();
+    return token;
+}
+
+void HTTPServiceOrvani::answered()
+{
+    // Every answer and every fault ends one request; the last one lets the service go (the
+    // deleter waits for the event loop, so the handling in progress finishes first).
+    if (m_underWay > 0 && --m_underWay == 0)
+        m_keepAliveWhileUnderWay.reset();
 }
 
 void HTTPServiceOrvani::attachOwnHandlers()
@@ -59,9 +70,14 @@ void HTTPServiceOrvani::attachOwnHandlers()
     // Removed and added again, so that they run after every handler added before this send.
     events().removeEventListener(m_ownResult);
     events().removeEventListener(m_ownFault);
-    m_ownResult =
-        events().addEventListener(QString::fromLatin1(kResult), this, [this](AppEvent &e) { ownResult(e.data()); });
-    m_ownFault = events().addEventListener(QString::fromLatin1(kFault), this, [this](AppEvent &) { failure(); });
+    m_ownResult = events().addEventListener(QString::fromLatin1(kResult), this, [this](AppEvent &e) {
+        ownResult(e.data());
+        answered();
+    });
+    m_ownFault = events().addEventListener(QString::fromLatin1(kFault), this, [this](AppEvent &) {
+        failure();
+        answered();
+    });
 }
 
 void HTTPServiceOrvani::handleReply(QNetworkReply *reply)

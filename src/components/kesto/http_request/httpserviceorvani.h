@@ -24,8 +24,9 @@ public:
 // waiting overlay at every answer, counts a bare-text answer containing "error" as a
 // failure, and runs the retry protocol with the retry dialogs.
 //
-// Make services with create(): while a service stands failed it keeps itself alive, so a
-// try-again still sends it after its owner has gone (handlers of a dead owner never run).
+// Make services with create(): while a request is under way, and while the service stands
+// failed, it keeps itself alive, so its answer is still handled (overlay, retry protocol) and a
+// try-again still sends it after its owner has gone. Handlers of a gone owner never run.
 class HTTPServiceOrvani : public HttpGetService, public QEnableSharedFromThis<HTTPServiceOrvani>
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     quint64 send(const std::optional<QVariantMap> &parameters = std::nullopt);
 
     bool internetBugou() const { return m_failed; }
+    // Requests sent and not answered yet.
+    int requestsUnderWay() const { return m_underWay; }
     const QVariantList &listaSends() const { return m_checkQueue; }
     const QVariantMap &lastSendParameters() const { return m_lastSendParameters; }
     // The text that the last send put on the wire (values unencoded).
@@ -59,6 +62,7 @@ private:
     void ownResult(const QVariant &answer);
     void failure();
     void attachOwnHandlers();
+    void answered();
 
     EventDispatcher::ListenerId m_ownResult = 0;
     EventDispatcher::ListenerId m_ownFault = 0;
@@ -69,4 +73,6 @@ private:
     QVariantMap m_lastSendParameters;
     RequestUrl m_lastSent;
     QSharedPointer<HTTPServiceOrvani> m_keepAliveWhileFailed;
+    int m_underWay = 0;
+    QSharedPointer<HTTPServiceOrvani> m_keepAliveWhileUnderWay;
 };
