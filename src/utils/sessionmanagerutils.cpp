@@ -133,7 +133,8 @@ void SessionManagerUtils::continuaAcao()
     url.add(JoomlaUtils::getUserCredentialPairs());
     service->setUrl(url);
     // Added after the callers' handlers, so the service and its receiver are let go only
-    // once the answer has been handled; a failed request keeps them for its retry.
+    // once a good answer has been handled; a failed request (a fault, or a bare "error" answer,
+    // which reaches the result handlers too) keeps them for its retry.
     service->onResult(guard, [guard](const QVariant &) {
         QMetaObject::invokeMethod(
             state().context,
@@ -141,6 +142,8 @@ void SessionManagerUtils::continuaAcao()
                 QList<InFlight> &list = state().inFlight;
                 for (qsizetype i = 0; i < list.size(); ++i) {
                     if (list[i].guard == guard) {
+                        if (list[i].service->internetBugou())
+                            break;
                         delete guard;
                         list.removeAt(i);
                         break;

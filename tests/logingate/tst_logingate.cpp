@@ -35,6 +35,7 @@ private slots:
     void backKeyClosesTheSheetOnly();
     void walkStopsAtTheVersionLid();
     void rememberedViewGoneWalksToTheFirstView();
+    void rememberedRequestOutlivesItsOwner_data();
     void rememberedRequestOutlivesItsOwner();
     void facebookButtonFollowsTheSwitch_data();
     void facebookButtonFollowsTheSwitch();
@@ -323,8 +324,23 @@ void TestLoginGate::rememberedViewGoneWalksToTheFirstView()
     QVERIFY(!SessionManagerUtils::hasPendingAction());
 }
 
+void TestLoginGate::rememberedRequestOutlivesItsOwner_data()
+{
+    QTest::addColumn<Behaviour>("first");
+    QTest::addColumn<int>("answersToTheFirst"); // what reaches the receiver's result handler
+    QTest::newRow("good answer") << Behaviour::normal() << 1;
+    QTest::newRow("bare error text, then a good try-again") << Behaviour::bareText() << 1;
+    QTest::newRow("transport failure, then a good try-again") << Behaviour::http500() << 0;
+}
+
+// The receiver that takes the resumed request's answer is kept until a good answer: after a
+// failure, the try-again's answer still reaches it.
 void TestLoginGate::rememberedRequestOutlivesItsOwner()
 {
+    QFETCH(Behaviour, first);
+    QFETCH(int, answersToTheFirst);
+    const bool fails = first.kind != Behaviour::Normal;
+    m_server->enqueue("curtir", first);
     startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
     QPointer<QObject> watchReceiver;
     QPointer<HTTPServiceOrvani> watchService;
@@ -341,7 +357,16 @@ void TestLoginGate::rememberedRequestOutlivesItsOwner()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watchReceiver && watchService);
     login();
-    QTRY_COMPARE(answers, 1);
+    if (fails) {
+        QTRY_VERIFY(watchService && watchService->internetBugou());
+        QCOMPARE(answers, answersToTheFirst);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watchReceiver);
+        QCOMPARE(SessionManagerUtils::requestsInFlight(), 1);
+        m_app->events()->dispatchEvent(QString::fromLatin1(HTTPServiceOrvani::kTryAgain));
+    }
+    QTRY_COMPARE(answers, answersToTheFirst + (fails ? 1 : 0));
     QTRY_VERIFY(watchReceiver.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watchService.isNull());
