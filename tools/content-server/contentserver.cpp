@@ -158,6 +158,7 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
                [this](const ContentRequest &request) { return m_accounts.userLogin(request); });
     setHandler(QStringLiteral("loginFace"),
                [this](const ContentRequest &request) { return m_accounts.loginFace(request); });
+    m_interactions.install(*this);
 }
 
 ContentServer::~ContentServer()
@@ -202,6 +203,11 @@ void ContentServer::setHandler(const QString &action, Handler handler)
 bool ContentServer::hasHandler(const QString &action) const
 {
     return m_handlers.contains(action);
+}
+
+void ContentServer::addPathHandler(const QString &pattern, PathHandler handler)
+{
+    m_pathHandlers.append({QRegularExpression(QRegularExpression::anchoredPattern(pattern)), std::move(handler)});
 }
 
 void ContentServer::script(const QString &action, const Behaviour &behaviour)
@@ -363,6 +369,22 @@ void ContentServer::handle(QTcpSocket *socket, const QByteArray &head)
         else
             servePicture(socket, request,
                          QString::fromUtf8(QByteArray::fromPercentEncoding(picture.captured(1).toUtf8())));
+        return;
+    }
+
+    for (const auto &[pattern, handler] : m_pathHandlers) {
+        const QRegularExpressionMatch match = pattern.match(request.path);
+        if (!match.hasMatch())
+            continue;
+        if (request.method != QLatin1String("GET"))
+            request.frameProblem = QStringLiteral("method %1 is not GET").arg(request.method);
+        m_log.append(request);
+        emit requestReceived(request);
+        QStringList captures;
+        for (int i = 1; i <= pattern.captureCount(); ++i)
+            captures << QString::fromUtf8(QByteArray::fromPercentEncoding(match.captured(i).toUtf8()));
+        send(socket,
+             m_strict && !request.frameProblem.isEmpty() ? ContentAnswer::status404() : handler(request, captures));
         return;
     }
 

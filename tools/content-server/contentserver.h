@@ -10,10 +10,12 @@
 #include "answerwriter.h"
 #include "contentrequest.h"
 #include "defaultactions.h"
+#include "interactionactions.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <functional>
 
 class QTcpServer;
@@ -84,13 +86,16 @@ class ContentServer : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<ContentAnswer(const ContentRequest &)>;
+    // Answers a request for a path outside the request frame; captures holds the pattern's groups, decoded.
+    using PathHandler = std::function<ContentAnswer(const ContentRequest &, const QStringList &captures)>;
 
     static constexpr int maxRequestBytes = 64 * 1024;
     static constexpr int defaultPictureSize = 320;
     static constexpr int maxPictureSize = 4096;
 
-    // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin" and "loginFace";
-    // checks the common suffix.
+    // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin", "loginFace", the
+    // interactions ("curtir", "salvar", "comentar", "enviardenuncia") and the blog pictures; checks the common
+    // suffix.
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 
@@ -112,6 +117,9 @@ public:
     // The normal answer of an action. An empty handler removes the action.
     void setHandler(const QString &action, Handler handler);
     bool hasHandler(const QString &action) const;
+    // Serves GET requests whose raw path matches pattern (a whole-path regular expression), checked after the
+    // pictures under /app_vd/img/ and before the request frame.
+    void addPathHandler(const QString &pattern, PathHandler handler);
 
     // The behaviour for every later call of action (Behaviour::normal() puts the handler back).
     void script(const QString &action, const Behaviour &behaviour);
@@ -136,6 +144,7 @@ public:
 
     DeviceCheckAction &deviceCheck() { return m_deviceCheck; }
     AccountActions &accounts() { return m_accounts; }
+    InteractionActions &interactions() { return m_interactions; }
 
     // The body of Behaviour::Malformed.
     static QByteArray malformedBody();
@@ -172,4 +181,6 @@ private:
     QHash<QString, int> m_hits;
     DeviceCheckAction m_deviceCheck;
     AccountActions m_accounts;
+    InteractionActions m_interactions;
+    QList<QPair<QRegularExpression, PathHandler>> m_pathHandlers;
 };

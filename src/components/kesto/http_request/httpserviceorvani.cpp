@@ -87,7 +87,7 @@ void HTTPServiceOrvani::handleReply(QNetworkReply *reply)
     HttpGetService::handleReply(reply);
 }
 
-static bool isBareErrorText(const QVariant &answer)
+bool HTTPServiceOrvani::isFailedAnswer(const QVariant &answer)
 {
     QVariant first = answer;
     if (answer.typeId() == QMetaType::QVariantList) {
@@ -103,7 +103,7 @@ void HTTPServiceOrvani::ownResult(const QVariant &answer)
 {
     if (s_host)
         s_host->setPopupWaiting(false);
-    if (isBareErrorText(answer)) {
+    if (isFailedAnswer(answer)) {
         failure();
         return;
     }

@@ -52,6 +52,9 @@ public:
     // The text that the last send put on the wire (values unencoded).
     const RequestUrl &lastSentUrl() const { return m_lastSent; }
 
+    // Whether an answer counts as failed: bare text (not a document) containing "error".
+    static bool isFailedAnswer(const QVariant &answer);
+
     // The outgoing address: the first ', ", > and < replaced by look-alikes, then the
     // common query suffix built now.
     static RequestUrl outgoing(const RequestUrl &url);
