@@ -83,12 +83,16 @@ quelvo::quelvo(DeviceServices *device, QObject *parent)
         m_mainvn->setTransitionsEnabled(true);
         emit reclaimMemory();
     });
+    m_startupWritesHold.setSingleShot(true);
+    m_startupWritesHold.setInterval(kStartupWritesHoldMs);
+    connect(&m_startupWritesHold, &QTimer::timeout, this, &quelvo::releaseStartupWrites);
 }
 
 quelvo::~quelvo()
 {
     m_andaMenu.stop();
     m_closeMenu.stop();
+    releaseStartupWrites();
     if (m_providesMetrics)
         JoomlaUtils::setMetricsProvider(nullptr);
     if (HTTPServiceOrvani::host() == this)
@@ -141,6 +145,11 @@ void quelvo::start(QQuickWindow *window)
         // Every request of the run reports the window, the device check of creation complete too.
         JoomlaUtils::setMetricsProvider([this] { return metrics(); });
         m_providesMetrics = true;
+        // No sync on the way to the first frame: start-up's writes wait for it, in one commit.
+        m_startupWrites.emplace();
+        connect(window, &QQuickWindow::frameSwapped, this, &quelvo::releaseStartupWrites,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        m_startupWritesHold.start();
     }
     m_splash.show();
     initialize();
@@ -162,6 +171,14 @@ void quelvo::initialize()
     doAutoLogin();
     if (m_pendingAction)
         m_pendingAction->init();
+}
+
+void quelvo::releaseStartupWrites()
+{
+    m_startupWritesHold.stop();
+    if (m_window)
+        disconnect(m_window, &QQuickWindow::frameSwapped, this, &quelvo::releaseStartupWrites);
+    m_startupWrites.reset();
 }
 
 void quelvo::creationComplete()

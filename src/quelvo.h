@@ -4,6 +4,7 @@
 #include <memory>
 #include <QPointer>
 #include <QSizeF>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -16,6 +17,7 @@
 #include "platform/eventdispatcher.h"
 #include "splashscreenloader.h"
 #include "utils/joomlautils.h"
+#include "utils/sessioncookieutils.h"
 
 class QKeyEvent;
 class QQuickWindow;
@@ -32,7 +34,8 @@ Q_MOC_INCLUDE("views/viewmenulateral.h")
 // the singleton Quelvo.
 //
 // Start-up: construct, then start(window) runs the phases in order: initialize, the first view,
-// creation complete and, with a window, added to the stage.
+// creation complete and, with a window, added to the stage. The store writes of start-up go
+// in one commit after the window's first frame (or kStartupWritesHoldMs).
 class quelvo : public QObject, public RequestServiceHost
 {
     Q_OBJECT
@@ -56,6 +59,8 @@ class quelvo : public QObject, public RequestServiceHost
 public:
     static constexpr int kDesignDpi = 240;
     static constexpr int kMenuSlideMs = 350;
+    // How long start-up's store writes wait for the window's first frame at most.
+    static constexpr int kStartupWritesHoldMs = 3000;
     static constexpr const char *kMenuAbrindo = "menuAbrindo";
     static constexpr const char *kMenuFechando = "menuFechando";
     static constexpr const char *kVouMudarDeView = "vouMudarDeView";
@@ -134,6 +139,10 @@ public:
     Q_INVOKABLE QString getFacebookId() const;
     QString gcmSenderId() const;
 
+public slots:
+    // The first frame is shown (or the hold's bound passed): start-up's store writes go to disk.
+    void releaseStartupWrites();
+
 signals:
     void menuIsOpenedChanged();
     void viewMenuVisibleChanged();
@@ -172,6 +181,8 @@ private:
     ActionBarItem *m_btnVoltar;
     QVariantAnimation m_andaMenu;
     QVariantAnimation m_closeMenu;
+    QTimer m_startupWritesHold;
+    std::optional<SessionCookieUtils::Batch> m_startupWrites;
     QPointer<QQuickWindow> m_window;
     QSizeF m_size;
     qreal m_viewMenuX = 0;

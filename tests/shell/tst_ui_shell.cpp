@@ -4,6 +4,7 @@
 #include "components/kesto/dialog/alert.h"
 #include "components/renderelemento.h"
 #include "platform/credentialstore.h"
+#include "platform/localstore.h"
 #include "platform/popup.h"
 #include "platform/resourcebundle.h"
 #include "platform/deviceservices.h"
@@ -13,6 +14,7 @@
 #include "utils/sessioncookieutils.h"
 #include "views/viewmenulateral.h"
 
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -32,8 +34,10 @@ private slots:
     void everyViewClassHasItsLayout();
     void exitQuestionAndLidOnScreen();
     void sideMenuOnScreen();
+    void startupWritesWaitForTheFirstFrame();
 
 private:
+    void startShell();
     QQuickItem *item(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
     QQuickItem *shownItem() const { return item("mainvn")->property("currentItem").value<QQuickItem *>(); }
 
@@ -51,6 +55,13 @@ void TestUiShell::initTestCase()
     ResourceBundle::instance()->setLocaleChain({QStringLiteral("pt_BR")});
     QVERIFY(m_server.listen());
     JoomlaUtils::configure(m_server.baseUrl());
+    startShell();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+// Makes the application object and the window and starts the app on it (no event is handled yet).
+void TestUiShell::startShell()
+{
     m_app = std::make_unique<quelvo>(&m_device);
     HTTPServiceOrvani::setHost(m_app.get());
     // As in a real start: creation complete sends the device check.
@@ -62,7 +73,6 @@ void TestUiShell::initTestCase()
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
     QVERIFY(m_window);
     m_app->start(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void TestUiShell::cleanupTestCase()
@@ -204,6 +214,27 @@ void TestUiShell::sideMenuOnScreen()
         m_window->grabWindow().save(folder + QStringLiteral("/app-side-menu.png"));
     }
     quelvo::setIsVelisaForTests(std::nullopt);
+}
+
+// No sync on the way to the first frame: what a very first start writes reaches the disk after it.
+void TestUiShell::startupWritesWaitForTheFirstFrame()
+{
+    m_engine.reset();
+    m_app.reset();
+    SessionCookieUtils::reopen();
+    const QString path = SessionCookieUtils::myLocalSO().filePath();
+    QFile::remove(path);
+    SessionCookieUtils::reopen();
+
+    startShell();
+    QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_first")).toString(), QStringLiteral("0"));
+    QVERIFY(!QFile::exists(path));
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped); // after the app's own connection
+    QTRY_VERIFY(frames.count() > 0);
+    QCoreApplication::processEvents();
+    const QFileInfo file(path);
+    QCOMPARE(LocalStore(file.completeBaseName(), file.absolutePath()).value(QStringLiteral("_first")).toString(),
+             QStringLiteral("0"));
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiShell)
