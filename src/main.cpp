@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     ImageCache::setBaseUrl(QUrl(JoomlaUtils::joomlaUrlBase()));
 
     auto credentials = std::make_unique<KeychainCredentialStore>(QString::fromLatin1(SessionCookieUtils::kStoreName));
-    credentials->preload({QStringLiteral("_passwordJoomla")});
+    credentials->startReading({QStringLiteral("_passwordJoomla")});
     SessionCookieUtils::setCredentialStore(std::move(credentials));
     ResourceBundle::instance()->setLocaleChain(ResourceBundle::systemLocaleChain());
 

@@ -24,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <cmath>
+#include <utility>
 
 namespace {
 quelvo *s_instance = nullptr;
@@ -83,6 +84,9 @@ quelvo::quelvo(DeviceServices *device, QObject *parent)
         m_mainvn->setTransitionsEnabled(true);
         emit reclaimMemory();
     });
+    m_credentialWait.setSingleShot(true);
+    m_credentialWait.setInterval(kCredentialWaitMs);
+    connect(&m_credentialWait, &QTimer::timeout, this, &quelvo::credentialWaitElapsed);
     m_startupWritesHold.setSingleShot(true);
     m_startupWritesHold.setInterval(kStartupWritesHoldMs);
     connect(&m_startupWritesHold, &QTimer::timeout, this, &quelvo::releaseStartupWrites);
@@ -153,10 +157,6 @@ void quelvo::start(QQuickWindow *window)
     }
     m_splash.show();
     initialize();
-    m_mainvn->showFirstView();
-    creationComplete();
-    if (m_window)
-        addedToStage();
 }
 
 void quelvo::initialize()
@@ -168,9 +168,48 @@ void quelvo::initialize()
     if (JoomlaUtils::firstAccess() != QLatin1String("0"))
         m_mainvn->setFirstView(kViewVelisaTutorial);
     SessionCookieUtils::setCookieVal(kFirst, QStringLiteral("0"));
+    CredentialStore &secrets = SessionCookieUtils::credentialStore();
+    if (!storedUserName().isEmpty() && secrets.isLoading()) {
+        m_waitingForCredentials = true;
+        secrets.whenLoaded(this, [this] {
+            if (endCredentialWait())
+                finishStart();
+        });
+        m_credentialWait.start();
+        return;
+    }
+    finishStart();
+}
+
+// True when start-up was waiting for the stored login's hash; the wait is over either way.
+bool quelvo::endCredentialWait()
+{
+    m_credentialWait.stop();
+    return std::exchange(m_waitingForCredentials, false);
+}
+
+void quelvo::credentialWaitElapsed()
+{
+    if (!endCredentialWait())
+        return;
+    qCWarning(lcApp,
+              "The protected storage has not given the stored login's password hash within %d ms: the login is "
+              "not restored and the app carries on logged out.",
+              kCredentialWaitMs);
+    finishStart();
+}
+
+// The rest of initialize (the session restore and the pending action), then the later phases.
+void quelvo::finishStart()
+{
     doAutoLogin();
     if (m_pendingAction)
         m_pendingAction->init();
+    m_mainvn->showFirstView();
+    creationComplete();
+    if (m_window)
+        addedToStage();
+    m_started = true;
 }
 
 void quelvo::releaseStartupWrites()
@@ -226,11 +265,19 @@ std::optional<ApplicationMetrics> quelvo::metrics() const
 
 // ---- session ----
 
-void quelvo::doAutoLogin()
+QString quelvo::storedUserName()
 {
     const QString name = SessionCookieUtils::getCookieVal(kUsername).toString();
     if (name.size() <= 2 || name == QLatin1String("null") || name == QLatin1String("undefined") ||
         !OperationalSystemUtils::isMobileDevice())
+        return QString();
+    return name;
+}
+
+void quelvo::doAutoLogin()
+{
+    const QString name = storedUserName();
+    if (name.isEmpty())
         return;
     // A stored login is restored only when its hash can be read.
     const std::optional<QString> hash = SessionCookieUtils::credentialStore().readSecret(kPassword);

@@ -34,8 +34,11 @@ Q_MOC_INCLUDE("views/viewmenulateral.h")
 // the singleton Quelvo.
 //
 // Start-up: construct, then start(window) runs the phases in order: initialize, the first view,
-// creation complete and, with a window, added to the stage. The store writes of start-up go
-// in one commit after the window's first frame (or kStartupWritesHoldMs).
+// creation complete and, with a window, added to the stage. A stored login needs its password
+// hash from the protected storage, which main() asks for early: while that read is on its way,
+// start() returns after the first part of initialize and the window shows its splash; the rest
+// runs when the hash is in, or after kCredentialWaitMs without it, logged out. The store writes
+// of start-up go in one commit after the window's first frame (or kStartupWritesHoldMs).
 class quelvo : public QObject, public RequestServiceHost
 {
     Q_OBJECT
@@ -59,6 +62,8 @@ class quelvo : public QObject, public RequestServiceHost
 public:
     static constexpr int kDesignDpi = 240;
     static constexpr int kMenuSlideMs = 350;
+    // How long start-up waits for the protected storage to give a stored login's hash.
+    static constexpr int kCredentialWaitMs = 1000;
     // How long start-up's store writes wait for the window's first frame at most.
     static constexpr int kStartupWritesHoldMs = 3000;
     static constexpr const char *kMenuAbrindo = "menuAbrindo";
@@ -82,6 +87,8 @@ public:
     void setPendingAction(PendingAction *pending) { m_pendingAction = pending; }
 
     void start(QQuickWindow *window = nullptr);
+    // True once start() has run every phase.
+    bool isStarted() const { return m_started; }
 
     ViewNavigatorOrvani2 *mainvn() const { return m_mainvn; }
     EventDispatcher *events() { return &m_events; }
@@ -140,6 +147,8 @@ public:
     QString gcmSenderId() const;
 
 public slots:
+    // The wait for the stored login's hash has passed its bound: start-up carries on logged out.
+    void credentialWaitElapsed();
     // The first frame is shown (or the hold's bound passed): start-up's store writes go to disk.
     void releaseStartupWrites();
 
@@ -159,6 +168,9 @@ signals:
 
 private:
     void initialize();
+    bool endCredentialWait();
+    void finishStart();
+    static QString storedUserName();
     void creationComplete();
     void addedToStage();
     void viewAdded();
@@ -181,6 +193,7 @@ private:
     ActionBarItem *m_btnVoltar;
     QVariantAnimation m_andaMenu;
     QVariantAnimation m_closeMenu;
+    QTimer m_credentialWait;
     QTimer m_startupWritesHold;
     std::optional<SessionCookieUtils::Batch> m_startupWrites;
     QPointer<QQuickWindow> m_window;
@@ -190,4 +203,6 @@ private:
     bool m_viewMenuVisible = false;
     bool m_alreadyWaiting = false;
     bool m_providesMetrics = false;
+    bool m_waitingForCredentials = false;
+    bool m_started = false;
 };

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+#include <utility>
 #include <qt6keychain/keychain.h>
 
 std::optional<QString> MemoryCredentialStore::readSecret(const QString &key)
@@ -36,33 +36,56 @@ KeychainCredentialStore::~KeychainCredentialStore()
     waitForPendingWrites();
 }
 
-void KeychainCredentialStore::preload(const QStringList &keys, int timeoutMs)
+void KeychainCredentialStore::startReading(const QStringList &keys)
 {
     for (const QString &key : keys) {
         if (m_fallback)
             return;
+        if (m_reading.contains(key))
+            continue;
+        m_reading.insert(key);
         auto *job = new QKeychain::ReadPasswordJob(m_service, this);
         job->setAutoDelete(true);
         job->setKey(key);
-        QEventLoop loop;
-        bool done = false;
-        connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *j) {
-            done = true;
+        connect(job, &QKeychain::Job::finished, this, [this, key](QKeychain::Job *j) {
+            // A write or removal made meanwhile is newer than what was read.
+            if (!m_reading.contains(key))
+                return;
             if (j->error() == QKeychain::NoError)
                 m_cache.insert(key, static_cast<QKeychain::ReadPasswordJob *>(j)->textData());
             else if (j->error() != QKeychain::EntryNotFound)
                 fallBack(j->errorString());
-            loop.quit();
+            readFinished(key);
         });
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         job->start();
-        if (!done)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!done) {
-            disconnect(job, nullptr, &loop, nullptr);
-            fallBack(QStringLiteral("the secret service did not answer"));
-        }
     }
+}
+
+void KeychainCredentialStore::readFinished(const QString &key)
+{
+    m_reading.remove(key);
+    if (isLoading())
+        return;
+    const auto waiting = std::exchange(m_whenLoaded, {});
+    for (const auto &[context, done] : waiting) {
+        if (context)
+            done();
+    }
+}
+
+void KeychainCredentialStore::settle(const QString &key)
+{
+    if (m_reading.contains(key))
+        readFinished(key);
+}
+
+void KeychainCredentialStore::whenLoaded(QObject *context, std::function<void()> done)
+{
+    if (!isLoading()) {
+        CredentialStore::whenLoaded(context, std::move(done));
+        return;
+    }
+    m_whenLoaded.append({QPointer<QObject>(context), std::move(done)});
 }
 
 std::optional<QString> KeychainCredentialStore::readSecret(const QString &key)
@@ -76,6 +99,7 @@ std::optional<QString> KeychainCredentialStore::readSecret(const QString &key)
 void KeychainCredentialStore::writeSecret(const QString &key, const QString &value)
 {
     m_cache.insert(key, value);
+    settle(key);
     if (m_fallback)
         return;
     auto *job = new QKeychain::WritePasswordJob(m_service, this);
@@ -94,6 +118,7 @@ void KeychainCredentialStore::writeSecret(const QString &key, const QString &val
 void KeychainCredentialStore::removeSecret(const QString &key)
 {
     m_cache.remove(key);
+    settle(key);
     if (m_fallback)
         return;
     auto *job = new QKeychain::DeletePasswordJob(m_service, this);

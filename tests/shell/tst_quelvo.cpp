@@ -14,6 +14,10 @@
 #include "utils/sessioncookieutils.h"
 
 #include <QKeyEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -27,6 +31,35 @@ public:
     Q_INVOKABLE void desviraTela() { ++turnsToPortrait; }
     static inline QStringList refreshes;
     static inline int turnsToPortrait = 0;
+};
+
+// Protected storage whose read-ahead is on its way until the test lets it arrive.
+class SlowCredentialStore : public MemoryCredentialStore
+{
+public:
+    std::optional<QString> readSecret(const QString &key) override
+    {
+        return m_loading ? std::nullopt : MemoryCredentialStore::readSecret(key);
+    }
+    bool isLoading() const override { return m_loading; }
+    void whenLoaded(QObject *context, std::function<void()> done) override
+    {
+        if (!m_loading)
+            return MemoryCredentialStore::whenLoaded(context, std::move(done));
+        m_waiting.append({QPointer<QObject>(context), std::move(done)});
+    }
+    void arrive()
+    {
+        m_loading = false;
+        for (const auto &[context, done] : std::exchange(m_waiting, {})) {
+            if (context)
+                done();
+        }
+    }
+
+private:
+    bool m_loading = true;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
 };
 
 // A screen that hides the application's back button when it is made.
@@ -97,6 +130,8 @@ private slots:
     void firstView();
     void restoreRules_data();
     void restoreRules();
+    void storedLoginWaitsBoundedForItsHash_data();
+    void storedLoginWaitsBoundedForItsHash();
     void loginSurvivesARestart();
     void logoutEndsTheSessionForGood();
     void doLogin_data();
@@ -285,6 +320,60 @@ void TestQuelvo::restoreRules()
     QCOMPARE(JoomlaUtils::passwordJoomla(), restored ? QStringLiteral("h4sh") : QString());
     QCOMPARE(JoomlaUtils::fullNameJoomla(), restored ? QStringLiteral("Ana Lima") : QString());
     QCOMPARE(JoomlaUtils::isUserLogged(), logged);
+}
+
+void TestQuelvo::storedLoginWaitsBoundedForItsHash_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<bool>("answersInTime");
+    QTest::addColumn<bool>("waits");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("hash comes in time") << "ana" << true << true << true;
+    QTest::newRow("no hash within the bound") << "ana" << false << true << false;
+    QTest::newRow("no stored login: no wait") << "" << true << false << false;
+}
+
+// The window shows while the protected storage reads: start-up waits only where the stored login
+// needs its hash, and no longer than its bound.
+void TestQuelvo::storedLoginWaitsBoundedForItsHash()
+{
+    QFETCH(QString, storedName);
+    QFETCH(bool, answersInTime);
+    QFETCH(bool, waits);
+    QFETCH(bool, logged);
+    SessionCookieUtils::setCookieVal(QStringLiteral("_first"), QStringLiteral("0"));
+    SessionCookieUtils::setCookieVal(QStringLiteral("_usernameJoomla"), storedName);
+    SessionCookieUtils::setCookieVal(QStringLiteral("_isLogged"), !storedName.isEmpty());
+    auto slow = std::make_unique<SlowCredentialStore>();
+    SlowCredentialStore *secrets = slow.get();
+    secrets->writeSecret(QStringLiteral("_passwordJoomla"), QStringLiteral("h4sh"));
+    SessionCookieUtils::setCredentialStore(std::move(slow));
+
+    m_app = std::make_unique<quelvo>(&m_device);
+    QSignalSpy deviceChecks(m_app.get(), &quelvo::deviceCheckRequested);
+    m_app->start();
+    QCOMPARE(m_app->isStarted(), !waits);
+    QCOMPARE(deviceChecks.count(), waits ? 0 : 1);
+    if (waits) {
+        QVERIFY(stack().isEmpty());
+        QVERIFY(m_app->splashScreen()->isVisible());
+        if (answersInTime) {
+            secrets->arrive();
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("carries on logged out")));
+            m_app->credentialWaitElapsed();
+            secrets->arrive(); // too late: changes nothing
+        }
+        m_app->credentialWaitElapsed(); // a late tick changes nothing either
+    }
+    QVERIFY(m_app->isStarted());
+    QCOMPARE(deviceChecks.count(), 1);
+    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(JoomlaUtils::isUserLogged(), logged);
+    QCOMPARE(JoomlaUtils::usernameJoomla(), logged ? storedName : QString());
+    QCOMPARE(JoomlaUtils::passwordJoomla(), logged ? QStringLiteral("h4sh") : QString());
+    // A login not restored this time is still there for the next start.
+    QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_usernameJoomla")).toString(), storedName);
 }
 
 void TestQuelvo::loginSurvivesARestart()
