@@ -14,8 +14,16 @@ Popup::Popup(QString layoutName, QObject *parent)
 Popup::~Popup()
 {
     detachBackKey();
-    if (m_open)
-        PopupManager::instance()->remove(this);
+    if (m_open) {
+        if (PopupManager *manager = PopupManager::existing())
+            manager->remove(this);
+    }
+}
+
+void Popup::managerGone()
+{
+    detachBackKey();
+    m_open = false;
 }
 
 void Popup::setState(const QString &state)
@@ -84,7 +92,8 @@ void Popup::detachBackKey()
 {
     if (!m_backKey)
         return;
-    if (BackKeyRouter *router = PopupManager::instance()->backKeyRouter())
+    PopupManager *manager = PopupManager::existing();
+    if (BackKeyRouter *router = manager ? manager->backKeyRouter() : nullptr)
         router->removeHandler(m_backKey);
     m_backKey = 0;
 }
@@ -109,12 +118,35 @@ void Popup::close(bool commit, const QVariant &data)
     deleteLater();
 }
 
+namespace {
+PopupManager *s_manager = nullptr;
+bool s_managerGone = false;
+} // namespace
+
 PopupManager::PopupManager(QObject *parent) : QObject(parent) {}
+
+PopupManager::~PopupManager()
+{
+    // It goes with the application object, before the pop-ups it parents: none of them may call
+    // back into it from its destructor.
+    s_manager = nullptr;
+    s_managerGone = true;
+    for (const QPointer<Popup> &p : std::exchange(m_open, {})) {
+        if (p)
+            p->managerGone();
+    }
+}
 
 PopupManager *PopupManager::instance()
 {
-    static PopupManager *manager = new PopupManager(QCoreApplication::instance());
-    return manager;
+    if (!s_manager)
+        s_manager = new PopupManager(QCoreApplication::instance());
+    return s_manager;
+}
+
+PopupManager *PopupManager::existing()
+{
+    return s_managerGone ? nullptr : instance();
 }
 
 PopupManager *PopupManager::create(QQmlEngine *, QJSEngine *)

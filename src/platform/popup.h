@@ -76,6 +76,10 @@ protected:
     static QSizeF applicationSize();
 
 private:
+    friend class PopupManager;
+    // The manager is going: the pop-up stops being open without a close event.
+    void managerGone();
+
     QString m_layoutName;
     QString m_state;
     bool m_open = false;
@@ -99,6 +103,7 @@ class PopupManager : public QObject
 public:
     static PopupManager *instance();
     static PopupManager *create(QQmlEngine *, QJSEngine *);
+    ~PopupManager() override;
 
     QList<QObject *> popups() const;
     QVariantList popupsForQml() const;
@@ -131,6 +136,8 @@ signals:
 private:
     friend class Popup;
     explicit PopupManager(QObject *parent = nullptr);
+    // The manager while it exists; nullptr once it has gone (at the end of the run).
+    static PopupManager *existing();
     void add(Popup *popup);
     void remove(Popup *popup);
 
