@@ -2,6 +2,7 @@
 
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertretry.h"
+#include "events/appevents.h"
 #include "platform/logging.h"
 #include "platform/popup.h"
 
@@ -18,6 +19,7 @@
 #include "utils/sessioncookieutils.h"
 #include "views/appviews.h"
 #include "views/viewmenulateral.h"
+#include "views/viewnames.h"
 
 #include <QEasingCurve>
 #include <QKeyEvent>
@@ -30,11 +32,7 @@ namespace {
 quelvo *s_instance = nullptr;
 std::optional<bool> s_velisaOverride;
 
-const QString kViewQuelvoHome = QStringLiteral("ViewQuelvoHome");
-const QString kViewVelisaFotos = QStringLiteral("ViewVelisaFotos");
-const QString kViewVelisaVideos = QStringLiteral("ViewVelisaVideos");
-const QString kViewVelisaTutorial = QStringLiteral("ViewVelisaTutorial");
-const QString kViewTampa = QStringLiteral("ViewTampa");
+using namespace ViewNames;
 
 const QString kFirst = QStringLiteral("_first");
 const QString kUsername = QStringLiteral("_usernameJoomla");
@@ -371,7 +369,7 @@ void quelvo::showVerticalMenu()
     slide.setStartValue(m_viewMenuX);
     slide.setEndValue(m_menuIsOpened ? closedMenuX() : 0.0);
     slide.start();
-    m_events.dispatchEvent(QString::fromLatin1(m_menuIsOpened ? kMenuFechando : kMenuAbrindo));
+    m_events.dispatchEvent(m_menuIsOpened ? AppEvents::kMenuFechando : AppEvents::kMenuAbrindo);
     m_menuIsOpened = !m_menuIsOpened;
     emit menuIsOpenedChanged();
 }
@@ -393,7 +391,7 @@ void quelvo::viewAdded()
     m_mainvn->setNavigationContent({m_btnMenu});
     m_mainvn->setTitleContent({m_paiDoLogo});
     m_mainvn->setActionContent({m_grupoDoVoltar});
-    m_events.dispatchEvent(QString::fromLatin1(kVouMudarDeView));
+    m_events.dispatchEvent(AppEvents::kVouMudarDeView);
 }
 
 bool quelvo::appBackKeyHandler(const QKeyEvent *event)

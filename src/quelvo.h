@@ -66,9 +66,6 @@ public:
     static constexpr int kCredentialWaitMs = 1000;
     // How long start-up's store writes wait for the window's first frame at most.
     static constexpr int kStartupWritesHoldMs = 3000;
-    static constexpr const char *kMenuAbrindo = "menuAbrindo";
-    static constexpr const char *kMenuFechando = "menuFechando";
-    static constexpr const char *kVouMudarDeView = "vouMudarDeView";
 
     // The device services must outlive the application object.
     explicit quelvo(DeviceServices *device, QObject *parent = nullptr);

@@ -1,9 +1,11 @@
 #include "components/renderelemento.h"
 
 #include "components/kesto/http_request/httpserviceorvani.h"
+#include "events/appevents.h"
 #include "platform/answerreaders.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
+#include "views/viewnames.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -130,12 +132,12 @@ void RenderElemento::resultHandlerDispositivo(const QVariant &answer)
     bool ok = false;
     if (answerreaders::numberOf(tampa, &ok) == 1 && ok) {
         if (quelvo *app = quelvo::instance())
-            app->mainvn()->pushView(QStringLiteral("ViewTampa"), QString());
+            app->mainvn()->pushView(ViewNames::kViewTampa, QString());
         return;
     }
     if (quelvo *app = quelvo::instance()) {
-        app->events()->dispatchEvent(QStringLiteral("constroiMenu"));
-        app->events()->dispatchEvent(QStringLiteral("atualizaVisibleShare"));
+        app->events()->dispatchEvent(AppEvents::kConstroiMenu);
+        app->events()->dispatchEvent(AppEvents::kAtualizaVisibleShare);
     }
 }
 

@@ -1,20 +1,22 @@
 #include "renderers/rendererlistverticalmenu.h"
 
 #include "components/kesto/dialog/alertcadastrar.h"
+#include "events/appevents.h"
 #include "platform/facebookclient.h"
 #include "platform/resourcebundle.h"
 #include "quelvo.h"
 #include "utils/facebookmanagerutilsspreadium.h"
 #include "utils/joomlautils.h"
 #include "views/viewmenulateral.h"
+#include "views/viewnames.h"
 
 namespace {
+using namespace ViewNames;
+
 const QString kVisaoSalvo = QStringLiteral("visao_salvo");
 const QString kInicio = QStringLiteral("inicio");
 const QString kVimDoMenu = QStringLiteral("vimDoMenu");
 const QString kOrigemPadrao = QStringLiteral("origemPadrao");
-const QString kViewVelisaFotos = QStringLiteral("ViewVelisaFotos");
-const QString kViewQuelvoHome = QStringLiteral("ViewQuelvoHome");
 
 QString iconOf(const QString &viewKey)
 {
@@ -113,21 +115,21 @@ void RendererListVerticalMenu::hgroup2_clickHandler(const QString &viewKey)
         languageChange(viewKey == QLatin1String("subbtn1") ? QStringLiteral("pt_BR") : QStringLiteral("en_US"));
         commonTail(active, feedHome, false);
     } else if (viewKey == QLatin1String("mbtn2")) {
-        commonTail(active, {QStringLiteral("ViewUsuarioCadastro"), {}, kOrigemPadrao}, false);
+        commonTail(active, {kViewUsuarioCadastro, {}, kOrigemPadrao}, false);
     } else if (viewKey == QLatin1String("mbtn4")) {
         invite();
     } else if (viewKey == QLatin1String("mbtn3")) {
         commonTail(active, {kViewVelisaFotos, vimDoMenu, kVimDoMenu}, false);
     } else if (viewKey == QLatin1String("mbtn5")) {
-        commonTail(active, {QStringLiteral("ViewVelisaVideos"), vimDoMenu, kVimDoMenu}, false);
+        commonTail(active, {kViewVelisaVideos, vimDoMenu, kVimDoMenu}, false);
     } else if (viewKey == QLatin1String("mbtn10")) {
-        commonTail(active, {QStringLiteral("ViewQuelvoBlogueiras"), {}, kOrigemPadrao}, false);
+        commonTail(active, {kViewQuelvoBlogueiras, {}, kOrigemPadrao}, false);
     } else if (viewKey == QLatin1String("mbtn6")) {
-        commonTail(active, {QStringLiteral("ViewVelisaTutorial"), {}, kOrigemPadrao}, false);
+        commonTail(active, {kViewVelisaTutorial, {}, kOrigemPadrao}, false);
     } else if (viewKey == QLatin1String("mbtn7")) {
-        commonTail(active, {QStringLiteral("ViewSobreVelisa"), QVariantMap(), kOrigemPadrao}, false);
+        commonTail(active, {kViewSobreVelisa, QVariantMap(), kOrigemPadrao}, false);
     } else if (viewKey == QLatin1String("mbtn8")) {
-        commonTail(active, {QStringLiteral("ViewSobre"), {}, kOrigemPadrao}, false);
+        commonTail(active, {kViewSobre, {}, kOrigemPadrao}, false);
     } else if (viewKey == QLatin1String("mbtn9")) {
         const QString target = logout();
         commonTail(active, {target, {}, kOrigemPadrao}, false);
@@ -168,18 +170,18 @@ void RendererListVerticalMenu::languageChange(const QString &locale)
     ResourceBundle::instance()->setLocaleChain({locale});
     m_app->mainvn()->popView();
     m_app->mainvn()->pushView(m_app->homeViewClass());
-    m_app->events()->dispatchEvent(QString::fromLatin1(ViewMenuLateral::kConstroiMenu));
+    m_app->events()->dispatchEvent(AppEvents::kConstroiMenu);
 }
 
 QString RendererListVerticalMenu::logout()
 {
     const bool logged = JoomlaUtils::isUserLogged();
-    const QString target = logged ? m_app->homeViewClass() : QStringLiteral("ViewLogin");
+    const QString target = logged ? m_app->homeViewClass() : QString(kViewLogin);
     if (JoomlaUtils::isFacebookUser())
         FacebookManagerUtilsSpreadium::doLogout();
     if (logged)
         m_app->doLogout();
-    m_app->events()->dispatchEvent(QString::fromLatin1(ViewMenuLateral::kConstroiMenu));
+    m_app->events()->dispatchEvent(AppEvents::kConstroiMenu);
     return target;
 }
 

@@ -2,18 +2,17 @@
 
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
+#include "events/appevents.h"
 #include "platform/answerreaders.h"
 #include "platform/facebookclient.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
+#include "views/viewnames.h"
 
 #include <QSharedPointer>
 #include <memory>
 
 namespace {
-
-const QString kViewUsuarioCadastro = QStringLiteral("ViewUsuarioCadastro");
-const QString kConstroiMenu = QStringLiteral("constroiMenu");
 
 struct FacebookState
 {
@@ -144,15 +143,15 @@ void FacebookManagerUtilsSpreadium::loginService_resultHandler(const QVariant &a
         };
         if (app) {
             app->doLogin(user);
-            app->events()->dispatchEvent(kConstroiMenu);
+            app->events()->dispatchEvent(AppEvents::kConstroiMenu);
         }
     } else if (isNumber && code == 0) {
         // A failed earlier try of this request may have cleared the mark; the registration
         // screen needs it.
         JoomlaUtils::isFacebookUser(true);
         if (app) {
-            app->events()->dispatchEvent(kConstroiMenu);
-            app->mainvn()->pushView(kViewUsuarioCadastro, record);
+            app->events()->dispatchEvent(AppEvents::kConstroiMenu);
+            app->mainvn()->pushView(ViewNames::kViewUsuarioCadastro, record);
         }
     } else {
         endFacebookMark();

@@ -1,5 +1,6 @@
 #include "utils/joomlautils.h"
 
+#include "events/appevents.h"
 #include "platform/resourcebundle.h"
 #include "utils/sessioncookieutils.h"
 
@@ -71,7 +72,7 @@ void JoomlaUtils::setIsUserLogged(bool v)
 
 void JoomlaUtils::announce(const char *property, const QVariant &oldValue, const QVariant &newValue)
 {
-    staticEventDispatcher().dispatchEvent(QString::fromLatin1(kPropertyChange),
+    staticEventDispatcher().dispatchEvent(AppEvents::kPropertyChange,
                                           QVariantMap{{QStringLiteral("property"), QString::fromLatin1(property)},
                                                       {QStringLiteral("oldValue"), oldValue},
                                                       {QStringLiteral("newValue"), newValue}});

@@ -49,7 +49,6 @@ public:
     static constexpr bool kIsIOS = false;
     static constexpr bool kIsAndroid = true;
     static constexpr const char *kMinhaVersao = "1.10.42";
-    static constexpr const char *kPropertyChange = "propertyChange";
 
     static JoomlaUtils *instance();
     static JoomlaUtils *create(QQmlEngine *, QJSEngine *);

@@ -1,12 +1,13 @@
 #include "utils/layoututils.h"
 
+#include "events/appevents.h"
 #include "utils/layoututilsquelvo.h"
 
 #include <QJSEngine>
 
 LayoutUtils::LayoutUtils(QObject *parent) : QObject(parent)
 {
-    staticEventDispatcher()->addEventListener(LayoutUtilsCasca::propertyChangeType, this, [this](AppEvent &e) {
+    staticEventDispatcher()->addEventListener(AppEvents::kPropertyChange, this, [this](AppEvent &e) {
         if (e.data().toMap().value(QStringLiteral("property")).toString() == QLatin1String("layoutAtual"))
             emit layoutAtualChanged();
     });
@@ -22,10 +23,9 @@ void LayoutUtils::setLayoutAtual(LayoutUtilsCasca *profile)
 {
     const std::unique_ptr<LayoutUtilsCasca> previous = layoutAtual();
     staticEventDispatcher()->dispatchEvent(
-        LayoutUtilsCasca::propertyChangeType,
-        LayoutUtilsCasca::propertyChangeData(QStringLiteral("layoutAtual"),
-                                             QVariant::fromValue<QObject *>(previous.get()),
-                                             QVariant::fromValue<QObject *>(profile)));
+        AppEvents::kPropertyChange, LayoutUtilsCasca::propertyChangeData(QStringLiteral("layoutAtual"),
+                                                                         QVariant::fromValue<QObject *>(previous.get()),
+                                                                         QVariant::fromValue<QObject *>(profile)));
 }
 
 EventDispatcher *LayoutUtils::staticEventDispatcher()

@@ -1,6 +1,7 @@
 #include "utils/layoututilscasca.h"
 
 #include "components/imageorvani_01.h"
+#include "events/appevents.h"
 
 LayoutUtilsCasca::LayoutUtilsCasca(QObject *parent) : EventDispatcher(parent) {}
 
@@ -35,7 +36,7 @@ void LayoutUtilsCasca::setButtonVoltarLogo(const QString &path)
 
 void LayoutUtilsCasca::announceWrite(const QString &property, const QVariant &current, const QVariant &written)
 {
-    if (written == current || !hasEventListener(propertyChangeType))
+    if (written == current || !hasEventListener(AppEvents::kPropertyChange))
         return;
-    dispatchEvent(propertyChangeType, propertyChangeData(property, current, written));
+    dispatchEvent(AppEvents::kPropertyChange, propertyChangeData(property, current, written));
 }

@@ -60,8 +60,6 @@ class LayoutUtilsCasca : public EventDispatcher
     Q_PROPERTY(QUrl getImageSkin READ getImageSkin WRITE setImageSkin NOTIFY getImageSkinChanged)
 
 public:
-    // The type of the notices that writes of the three writable properties send.
-    static inline const QString propertyChangeType = QStringLiteral("propertyChange");
     // The data of a property-change update notice: "kind" ("update"), "property", "oldValue", "newValue".
     static QVariantMap propertyChangeData(const QString &property, const QVariant &oldValue, const QVariant &newValue);
 

@@ -1,8 +1,10 @@
 #include "utils/sessionmanagerutils.h"
 
 #include "components/kesto/http_request/httpserviceorvani.h"
+#include "events/appevents.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
+#include "views/viewnames.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -169,14 +171,13 @@ void SessionManagerUtils::voltarPraView()
     View *active = navigator->activeView();
     const QString activeClass = active ? active->className() : QString();
     // The version lid blocks the app: there is nothing to walk back to.
-    if (activeClass == QLatin1String("ViewTampa")) {
+    if (activeClass == ViewNames::kViewTampa) {
         resetAtributos();
         return;
     }
     if (navigator->length() <= 1 || activeClass == s.viewClass) {
         if (s.next == QLatin1String(kShare))
-            app->events()->dispatchEvent(QString::fromLatin1(kDarShare),
-                                         QVariantMap{{QStringLiteral("pointerEvent"), true}});
+            app->events()->dispatchEvent(AppEvents::kDarShare, QVariantMap{{QStringLiteral("pointerEvent"), true}});
         resetAtributos();
         return;
     }

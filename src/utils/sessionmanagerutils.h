@@ -18,7 +18,6 @@ class SessionManagerUtils
 public:
     static constexpr int kWalkBackIntervalMs = 1500;
     static constexpr const char *kShare = "Share";
-    static constexpr const char *kDarShare = "darShare";
 
     // Remembers the action, replacing any earlier one. The next step is stored as text,
     // "null" when none is given. `keepAlive` is held with the request until its answer has

@@ -1,6 +1,7 @@
 #include "views/viewmenulateral.h"
 
 #include "components/renderelemento.h"
+#include "events/appevents.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
 
@@ -12,7 +13,7 @@ ViewMenuLateral::ViewMenuLateral(quelvo *app) : View(app), m_app(app)
 void ViewMenuLateral::creationComplete()
 {
     constroiLista();
-    m_app->events()->addEventListener(QString::fromLatin1(kConstroiMenu), this,
+    m_app->events()->addEventListener(AppEvents::kConstroiMenu, this,
                                       [this](AppEvent &event) { constroiLista(event.data()); });
 }
 

@@ -20,8 +20,6 @@ class ViewMenuLateral : public View
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QQmlListProperty<RendererListVerticalMenu> rows READ qmlRows NOTIFY rowsChanged)
 public:
-    static constexpr const char *kConstroiMenu = "constroiMenu";
-
     explicit ViewMenuLateral(quelvo *app);
 
     QString title() const { return QStringLiteral("ViewVerticalMenu"); }

@@ -4,6 +4,8 @@
 
 #include "platform/view.h"
 
+#include "views/viewnames.h"
+
 // The version lid: shown when the server says the installed version is outdated. It has
 // no action bar and no control; the back key does nothing while it is shown.
 class ViewTampa : public View
@@ -23,7 +25,7 @@ public:
     QString versaotxt() const { return m_versaotxt; }
     QString getAppLogo() const;
     QColor corDinamica() const;
-    QString title() const { return QStringLiteral("ViewTampa"); }
+    QString title() const { return ViewNames::kViewTampa; }
     bool actionBarVisible() const override { return false; }
 
 signals:

@@ -3,6 +3,7 @@
 #include "contentserver.h"
 #include "components/kesto/dialog/alertretry.h"
 #include "components/renderelemento.h"
+#include "events/appevents.h"
 #include "platform/credentialstore.h"
 #include "platform/deviceservices.h"
 #include "platform/localstore.h"
@@ -11,9 +12,13 @@
 #include "utils/joomlautils.h"
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
+#include "views/viewnames.h"
 #include "views/viewtampa.h"
 
 #include <QKeyEvent>
+
+using namespace AppEvents;
+using namespace ViewNames;
 
 // The start-up device check against the local content server, with the real application
 // object: the switches, the lid, the app events and the check phase.
@@ -82,9 +87,8 @@ void TestRenderElemento::startApp()
     HTTPServiceOrvani::setHost(m_app.get());
     m_app->setApplicationSize({480, 800});
     PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
-    for (const char *type : {"constroiMenu", "atualizaVisibleShare"})
-        m_app->events()->addEventListener(QString::fromLatin1(type), this,
-                                          [this](AppEvent &e) { m_events << e.type(); });
+    for (QLatin1String type : {kConstroiMenu, kAtualizaVisibleShare})
+        m_app->events()->addEventListener(type, this, [this](AppEvent &e) { m_events << e.type(); });
     connect(m_app.get(), &quelvo::deviceCheckRequested, this, [] { RenderElemento::init(); });
     m_app->start();
     flush();
@@ -135,8 +139,8 @@ void TestRenderElemento::eventsComeInOrderAfterAReadableAnswer()
     QVERIFY(!RenderElemento::botaoShareFacebook());
     QVERIFY(RenderElemento::botaoInviteFacebook());
     QVERIFY(RenderElemento::botaoSairFacebook());
-    QCOMPARE(m_events, QStringList({"constroiMenu", "atualizaVisibleShare"}));
-    QCOMPARE(m_app->mainvn()->activeView()->className(), QStringLiteral("ViewQuelvoHome"));
+    QCOMPARE(m_events, QStringList({kConstroiMenu, kAtualizaVisibleShare}));
+    QCOMPARE(m_app->mainvn()->activeView()->className(), kViewQuelvoHome);
 }
 
 void TestRenderElemento::lidBlocksTheApp()
@@ -175,7 +179,7 @@ void TestRenderElemento::missingFieldStopsTheReading()
     QCOMPARE(RenderElemento::switchValue(RenderElemento::Invite), -1);
     QCOMPARE(RenderElemento::switchValue(RenderElemento::Logout), -1);
     QVERIFY(m_events.isEmpty());
-    QCOMPARE(m_app->mainvn()->activeView()->className(), QStringLiteral("ViewQuelvoHome"));
+    QCOMPARE(m_app->mainvn()->activeView()->className(), kViewQuelvoHome);
 }
 
 void TestRenderElemento::eachSendOpensTheCheckPhaseWithTheRestoredCredentials()
@@ -234,7 +238,7 @@ void TestRenderElemento::failedCheckKeepsTheSwitchesAndCannotBeCancelled()
     PopupManager::instance()->open<AlertRetryNoCancel>().first()->ehPraOutro_clickHandler();
     QTRY_COMPARE(PopupManager::instance()->openCount(), 0);
     QTRY_COMPARE(RenderElemento::switchValue(RenderElemento::Login), 1);
-    QCOMPARE(m_events, QStringList({"constroiMenu", "atualizaVisibleShare"}));
+    QCOMPARE(m_events, QStringList({kConstroiMenu, kAtualizaVisibleShare}));
 }
 
 // Each test starts from a fresh state: the answer to a check sent before must not reach it.

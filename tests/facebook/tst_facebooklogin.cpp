@@ -3,6 +3,7 @@
 #include "contentserver.h"
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertretry.h"
+#include "events/appevents.h"
 #include "platform/answerreaders.h"
 #include "platform/appsettings.h"
 #include "platform/credentialstore.h"
@@ -18,10 +19,12 @@
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
 #include "utils/sessionmanagerutils.h"
+#include "views/viewnames.h"
+
+using namespace AppEvents;
+using namespace ViewNames;
 
 namespace {
-const QString kHome = QStringLiteral("ViewQuelvoHome");
-const QString kCadastro = QStringLiteral("ViewUsuarioCadastro");
 const QString kConnectionMessage =
     QStringLiteral("ocorreu uma falha na conexão.\npor favor, verifique seu acesso à internet.");
 const QString kCode1 = QStringLiteral("não foi possível realizar o login com facebook - erro código 1.");
@@ -115,11 +118,11 @@ void TestFacebookLogin::startApp()
     HTTPServiceOrvani::setHost(m_app.get());
     m_app->setApplicationSize({480, 800});
     PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
-    m_app->events()->addEventListener("constroiMenu", this,
+    m_app->events()->addEventListener(kConstroiMenu, this,
                                       [this](AppEvent &) { m_menu << JoomlaUtils::isUserLogged(); });
     m_app->start();
     flush();
-    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
     // The device check answers first: the side menu built after a login then asks for it no more.
     RenderElemento::init();
     QTRY_VERIFY(RenderElemento::switchValue(RenderElemento::Invite) != -1);
@@ -270,7 +273,7 @@ void TestFacebookLogin::linkedAccountLogsIn()
     QVERIFY(JoomlaUtils::isFacebookUser());
     QCOMPARE(SessionCookieUtils::getCookieVal("_isLogged").toBool(), true);
     QCOMPARE(m_menu, QList<bool>{true}); // after the login
-    QCOMPARE(stack(), QStringList({kHome, kHome}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewQuelvoHome}));
     QCOMPARE(messages(), QStringList());
 }
 
@@ -303,7 +306,7 @@ void TestFacebookLogin::otherAccountOpensTheRegistration()
     loginWithFacebook();
 
     QCOMPARE(m_menu, QList<bool>{false});
-    QCOMPARE(stack(), QStringList({kHome, kCadastro}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewUsuarioCadastro}));
     const QVariant record = m_app->mainvn()->activeView()->data();
     QCOMPARE(answerreaders::recordValue(record, "message"), message);
     bool found = false;
@@ -342,7 +345,7 @@ void TestFacebookLogin::answerWithoutALogin()
     QVERIFY(!JoomlaUtils::isFacebookUser());
     QVERIFY(!JoomlaUtils::isUserLogged());
     QCOMPARE(m_menu, QList<bool>());
-    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
 }
 
 void TestFacebookLogin::faultShowsTheConnectionMessageAndARetryCarriesOn()
@@ -358,7 +361,7 @@ void TestFacebookLogin::faultShowsTheConnectionMessageAndARetryCarriesOn()
     PopupManager::instance()->open<AlertRetryInternet>().first()->ehPraOutro_clickHandler();
     QTRY_VERIFY(JoomlaUtils::isFacebookUser()); // the registration road marks the session again
     flush();
-    QCOMPARE(stack(), QStringList({kHome, kCadastro}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewUsuarioCadastro}));
     QCOMPARE(m_server->requestCount("loginFace"), 2);
     QCOMPARE(PopupManager::instance()->open<AlertRetryInternet>().size(), 0);
 }
@@ -379,7 +382,7 @@ void TestFacebookLogin::answerAfterAnotherLoginIsIgnored()
     QCOMPARE(JoomlaUtils::usernameJoomla(), QStringLiteral("carla"));
     QVERIFY(!JoomlaUtils::isFacebookUser());
     QCOMPARE(m_menu, QList<bool>());
-    QCOMPARE(stack(), QStringList({kHome, kHome}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewQuelvoHome}));
     QCOMPARE(messages(), QStringList());
 }
 

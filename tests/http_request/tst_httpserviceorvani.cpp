@@ -1,10 +1,13 @@
 #include "quelvotest.h"
 #include "contentserver.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
+#include "events/appevents.h"
 #include "platform/resourcebundle.h"
 #include "utils/joomlautils.h"
 #include "utils/sessioncookieutils.h"
 #include "platform/credentialstore.h"
+
+using namespace AppEvents;
 
 using RetryDialog = RequestServiceHost::RetryDialog;
 
@@ -20,8 +23,8 @@ public:
 
     TestHost()
     {
-        for (const char *name : {HTTPServiceOrvani::kShowRetry, HTTPServiceOrvani::kWorked})
-            events.addEventListener(QString::fromLatin1(name), &context, [this](AppEvent &e) { log << e.type(); });
+        for (QLatin1String name : {kExibirPopupRetry, kInternetFuncionou})
+            events.addEventListener(name, &context, [this](AppEvent &e) { log << e.type(); });
     }
     EventDispatcher &appEvents() override { return events; }
     void setPopupWaiting(bool on) override
@@ -34,7 +37,7 @@ public:
         dialogs << kind;
         log << QStringLiteral("dialog");
     }
-    void tryAgain() { events.dispatchEvent(QString::fromLatin1(HTTPServiceOrvani::kTryAgain)); }
+    void tryAgain() { events.dispatchEvent(kInternetTentarNovamente); }
 };
 
 // Counts what reaches a caller's result and fault handlers on the services it watches.
@@ -324,7 +327,7 @@ void TestHttpServiceOrvani::faultsReachTheFailurePath()
     QVERIFY(waitForAnswers(faults, 1));
     QCOMPARE(results, 0);
     QVERIFY(s->internetBugou());
-    QCOMPARE(m_host->log, QStringList({"callerFault", "waiting:false", "EXIBIR_POPUP_RETRY", "dialog"}));
+    QCOMPARE(m_host->log, QStringList({"callerFault", "waiting:false", kExibirPopupRetry, "dialog"}));
 }
 
 void TestHttpServiceOrvani::retrySendsAgainWithAFreshSuffix()
@@ -342,7 +345,7 @@ void TestHttpServiceOrvani::retrySendsAgainWithAFreshSuffix()
     m_host->tryAgain();
     QVERIFY(waitForAnswers(caller.results, 1));
     QVERIFY(!s->internetBugou());
-    QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 1);
+    QCOMPARE(m_host->log.count(kInternetFuncionou), 1);
 
     const QList<ContentRequest> log = m_server->requests("termos");
     QCOMPARE(log.size(), 3);
@@ -376,7 +379,7 @@ void TestHttpServiceOrvani::failureAfterARecoveryIsRetriedToo()
     QVERIFY(waitForAnswers(caller.results, 2));
     QCOMPARE(m_server->requestCount("termos"), 4);
     QVERIFY(!s->internetBugou());
-    QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 2);
+    QCOMPARE(m_host->log.count(kInternetFuncionou), 2);
 }
 
 void TestHttpServiceOrvani::retryCarriesTheSessionOfItsMoment()
@@ -427,7 +430,7 @@ void TestHttpServiceOrvani::twoServicesFailingTogether()
     QVERIFY(waitForAnswers(caller.results, 1));
     QVERIFY(m_server->waitForRequest("termos", 5000, 2));
     QCOMPARE(m_server->requestCount("checarDispositivo"), checksBefore + 1);
-    QCOMPARE(m_host->log.count("INTERNET_FUNCIONOU"), 1); // the first good answer closes every dialog
+    QCOMPARE(m_host->log.count(kInternetFuncionou), 1); // the first good answer closes every dialog
     QVERIFY(a->internetBugou());
     m_server->release("termos");
     QVERIFY(waitForAnswers(caller.results, 2));
@@ -522,7 +525,7 @@ void TestHttpServiceOrvani::requestUnderWayOutlivesItsOwner()
     QCOMPARE(m_server->release("termos"), 1);
     QTRY_VERIFY(m_host->log.contains("waiting:false"));
     QCOMPARE(m_host->dialogs.size(), fails ? 1 : 0);
-    QCOMPARE(m_host->log.contains(HTTPServiceOrvani::kShowRetry), fails);
+    QCOMPARE(m_host->log.contains(kExibirPopupRetry), fails);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(watch.isNull(), !fails); // a failed one waits for its try-again
 }

@@ -6,11 +6,16 @@
 #include "events/acabei_de_comentar_event.h"
 #include "events/acabei_de_curtir_event.h"
 #include "events/acabei_de_salvar_event.h"
+#include "events/appevents.h"
 #include "platform/deviceservices.h"
 #include "platform/popup.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
 #include "utils/sessionmanagerutils.h"
+#include "views/viewnames.h"
+
+using namespace AppEvents;
+using namespace ViewNames;
 
 // The interaction controller against the local content server: the addresses it sends, the login
 // gate in front of them, and the result events its answers give.
@@ -71,7 +76,7 @@ void TestControleDeInteracao::init()
     m_app->setApplicationSize({480, 800});
     m_app->start();
     QCoreApplication::sendPostedEvents(m_app->mainvn(), QEvent::MetaCall);
-    m_app->mainvn()->pushView(QStringLiteral("ViewVelisaFotos"));
+    m_app->mainvn()->pushView(kViewVelisaFotos);
     QCoreApplication::sendPostedEvents(m_app->mainvn(), QEvent::MetaCall);
     m_server->clearLog();
     m_results.clear();
@@ -196,7 +201,7 @@ void TestControleDeInteracao::loggedOutLikeWaitsForTheLoginAndGoesOutOnce()
     m_controller->curtir();
     QVERIFY(sheet());
     QCOMPARE(SessionManagerUtils::ultimaDataSource(), m_controller->dataSourceCurtir());
-    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), QStringLiteral("ViewVelisaFotos"));
+    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), kViewVelisaFotos);
     QTest::qWait(0);
     QCOMPARE(m_server->requestCount("curtir"), 0);
 
@@ -288,7 +293,7 @@ void TestControleDeInteracao::failedAnswerGivesNoEventAndItsRetryOne()
     QCoreApplication::processEvents();
     QCOMPARE(m_results, QStringList());
 
-    m_app->events()->dispatchEvent(QString::fromLatin1(HTTPServiceOrvani::kTryAgain));
+    m_app->events()->dispatchEvent(kInternetTentarNovamente);
     QTRY_COMPARE(m_results, QStringList{"acabei_de_curtir 101 fotos"});
     QTRY_VERIFY(!m_controller->dataSourceCurtir()->internetBugou());
     QCOMPARE(m_server->requestCount("curtir"), 2);

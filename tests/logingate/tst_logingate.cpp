@@ -3,6 +3,7 @@
 #include "contentserver.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/renderelemento.h"
+#include "events/appevents.h"
 #include "platform/credentialstore.h"
 #include "platform/deviceservices.h"
 #include "platform/localstore.h"
@@ -12,8 +13,12 @@
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
 #include "utils/sessionmanagerutils.h"
+#include "views/viewnames.h"
 
 #include <QKeyEvent>
+
+using namespace AppEvents;
+using namespace ViewNames;
 
 // The login gate as its callers use it, the login sheet, and the resumption after a login,
 // with the real application object and the local content server.
@@ -98,10 +103,9 @@ void TestLoginGate::startWithStack(const QStringList &stack)
     HTTPServiceOrvani::setHost(m_app.get());
     m_app->setApplicationSize({480, 800});
     PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
-    for (const char *type : {"menuAbrindo", "menuFechando", "vouMudarDeView", "AbreDenovoOiFrame"})
-        m_app->events()->addEventListener(QString::fromLatin1(type), this,
-                                          [this](AppEvent &e) { m_events << e.type(); });
-    m_app->events()->addEventListener("darShare", this, [this](AppEvent &e) { m_darShare << e.data(); });
+    for (QLatin1String type : {kMenuAbrindo, kMenuFechando, kVouMudarDeView, kAbreDenovoOiFrame})
+        m_app->events()->addEventListener(type, this, [this](AppEvent &e) { m_events << e.type(); });
+    m_app->events()->addEventListener(kDarShare, this, [this](AppEvent &e) { m_darShare << e.data(); });
     m_app->start();
     flush();
     m_app->mainvn()->replaceView(stack.first());
@@ -128,25 +132,25 @@ void TestLoginGate::login(const QString &user)
 
 void TestLoginGate::likeIsSentOnceWithTheCredentialsAndTheStackWalksBack()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     auto like = likeService();
     QObject receiver;
     int answers = 0;
     like->onResult(&receiver, [&](const QVariant &) { ++answers; });
     QVERIFY(!AlertCadastrar::testaLogado(like));
     QVERIFY(sheet());
-    QCOMPARE(m_events, QStringList{"menuAbrindo"});
-    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), QStringLiteral("ViewVelisaFotos"));
+    QCOMPARE(m_events, QStringList{kMenuAbrindo});
+    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), kViewVelisaFotos);
     QCOMPARE(SessionManagerUtils::novaView(), std::optional<QString>("null"));
 
     sheet()->btnEntrar_clickHandler();
     flush();
-    QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando", "vouMudarDeView"}));
-    QCOMPARE(stack().last(), QStringLiteral("ViewLogin"));
+    QCOMPARE(m_events, QStringList({kMenuAbrindo, kMenuFechando, kVouMudarDeView}));
+    QCOMPARE(stack().last(), kViewLogin);
 
     login();
     flush();
-    QCOMPARE(stack().last(), QStringLiteral("ViewLogin")); // no home screen: the action resumes
+    QCOMPARE(stack().last(), kViewLogin); // no home screen: the action resumes
     QVERIFY(m_server->waitForRequest("curtir"));
     QTRY_COMPARE(answers, 1);
     const ContentRequest sent = m_server->requests("curtir").first();
@@ -160,11 +164,11 @@ void TestLoginGate::likeIsSentOnceWithTheCredentialsAndTheStackWalksBack()
     login(); // a second login during the walk sends nothing again
     SessionManagerUtils::voltarPraView();
     flush();
-    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewVelisaFotos}));
     QVERIFY(SessionManagerUtils::timerLogin().isActive());
     SessionManagerUtils::voltarPraView();
     flush();
-    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewVelisaFotos}));
     QVERIFY(!SessionManagerUtils::hasPendingAction());
     QVERIFY(!SessionManagerUtils::timerLogin().isActive());
     // A later request, answered: whatever the logins sent before it has reached the server by then.
@@ -181,12 +185,12 @@ void TestLoginGate::likeIsSentOnceWithTheCredentialsAndTheStackWalksBack()
 
 void TestLoginGate::shareResumesThroughDarShare()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
     sheet()->close(false);
     login();
     flush();
-    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"})); // nothing popped
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewVelisaFotos})); // nothing popped
     SessionManagerUtils::voltarPraView();
     QCOMPARE(m_darShare.size(), 1);
     QVERIFY(m_darShare.first().toMap().value("pointerEvent").toBool());
@@ -195,43 +199,43 @@ void TestLoginGate::shareResumesThroughDarShare()
 
 void TestLoginGate::closeIconDropsTheRequestButKeepsTheWalk()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     QVERIFY(!AlertCadastrar::testaLogado(likeService()));
     sheet()->IconeFechar_clickHandler();
-    QCOMPARE(m_events, QStringList({"menuAbrindo", "AbreDenovoOiFrame", "menuFechando"}));
+    QCOMPARE(m_events, QStringList({kMenuAbrindo, kAbreDenovoOiFrame, kMenuFechando}));
     QVERIFY(!sheet());
     QVERIFY(!SessionManagerUtils::ultimaDataSource());
 
-    m_app->mainvn()->pushView("ViewLogin"); // a later login from elsewhere
+    m_app->mainvn()->pushView(kViewLogin); // a later login from elsewhere
     flush();
     login();
     SessionManagerUtils::voltarPraView();
     flush();
-    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewVelisaFotos"}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewVelisaFotos}));
     QVERIFY(!m_server->waitForRequest("curtir", 200));
 }
 
 void TestLoginGate::gateThatRemembersNothingLeadsHome()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     QVERIFY(!AlertCadastrar::testaLogado());
     QVERIFY(sheet());
     QVERIFY(!SessionManagerUtils::hasPendingAction());
     login();
     flush();
-    QCOMPARE(stack().last(), QStringLiteral("ViewQuelvoHome"));
+    QCOMPARE(stack().last(), kViewQuelvoHome);
     QVERIFY(AlertCadastrar::testaLogado(likeService())); // logged in: the gate opens
 }
 
 void TestLoginGate::laterGateWinsAndAnEmptyGateLeavesTheEarlier()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     QVERIFY(!AlertCadastrar::testaLogado(likeService()));
-    m_app->mainvn()->pushView("ViewLogin");
+    m_app->mainvn()->pushView(kViewLogin);
     flush();
     QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
     QVERIFY(!AlertCadastrar::testaLogado());
-    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), QStringLiteral("ViewLogin"));
+    QCOMPARE(SessionManagerUtils::ultimaViewDeslogada(), kViewLogin);
     QCOMPARE(SessionManagerUtils::novaView(), std::optional<QString>("Share"));
     QVERIFY(!SessionManagerUtils::ultimaDataSource());
 }
@@ -240,10 +244,8 @@ void TestLoginGate::sheetButtonsNavigateAndClose_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("pushed");
-    QTest::newRow("register") << "btnCadastrar_clickHandler"
-                              << "ViewUsuarioCadastro";
-    QTest::newRow("log in") << "btnEntrar_clickHandler"
-                            << "ViewLogin";
+    QTest::newRow("register") << "btnCadastrar_clickHandler" << QString(kViewUsuarioCadastro);
+    QTest::newRow("log in") << "btnEntrar_clickHandler" << QString(kViewLogin);
     QTest::newRow("facebook") << "btnEntrarFacebook_clickHandler"
                               << "";
 }
@@ -252,7 +254,7 @@ void TestLoginGate::sheetButtonsNavigateAndClose()
 {
     QFETCH(QString, button);
     QFETCH(QString, pushed);
-    startWithStack({"ViewQuelvoHome"});
+    startWithStack({kViewQuelvoHome});
     int facebookLogins = 0;
     AlertCadastrar::setFacebookLogin([&] { ++facebookLogins; });
     QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
@@ -262,42 +264,42 @@ void TestLoginGate::sheetButtonsNavigateAndClose()
     flush();
     if (pushed.isEmpty()) {
         QCOMPARE(facebookLogins, 1);
-        QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
-        QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando"}));
+        QCOMPARE(stack(), QStringList{kViewQuelvoHome});
+        QCOMPARE(m_events, QStringList({kMenuAbrindo, kMenuFechando}));
     } else {
         QCOMPARE(facebookLogins, 0);
         QCOMPARE(stack().last(), pushed);
-        QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando", "vouMudarDeView"}));
+        QCOMPARE(m_events, QStringList({kMenuAbrindo, kMenuFechando, kVouMudarDeView}));
     }
     QVERIFY(SessionManagerUtils::hasPendingAction()); // nothing is forgotten
 }
 
 void TestLoginGate::backKeyClosesTheSheetOnly()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     QVERIFY(!AlertCadastrar::testaLogado(likeService()));
     QVERIFY(pressBack());
     flush();
     QVERIFY(!sheet());
-    QCOMPARE(m_events, QStringList({"menuAbrindo", "menuFechando"}));
+    QCOMPARE(m_events, QStringList({kMenuAbrindo, kMenuFechando}));
     QCOMPARE(stack().size(), 2);
     QVERIFY(SessionManagerUtils::ultimaDataSource()); // nothing forgotten
     QVERIFY(pressBack());                             // the next press reaches the shell again
     flush();
-    QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
 }
 
 void TestLoginGate::walkStopsAtTheVersionLid()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos", "ViewLogin"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos, kViewLogin});
     QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
     sheet()->close(false);
     login();
-    m_app->mainvn()->pushView("ViewTampa");
+    m_app->mainvn()->pushView(kViewTampa);
     flush();
     SessionManagerUtils::voltarPraView();
     flush();
-    QCOMPARE(stack().last(), QStringLiteral("ViewTampa"));
+    QCOMPARE(stack().last(), kViewTampa);
     QVERIFY(!SessionManagerUtils::hasPendingAction());
     QVERIFY(!SessionManagerUtils::timerLogin().isActive());
     QVERIFY(m_darShare.isEmpty());
@@ -305,12 +307,12 @@ void TestLoginGate::walkStopsAtTheVersionLid()
 
 void TestLoginGate::rememberedViewGoneWalksToTheFirstView()
 {
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     QVERIFY(!AlertCadastrar::testaLogado({}, QStringLiteral("Share")));
     sheet()->close(false);
     m_app->mainvn()->popView();
-    m_app->mainvn()->pushView("ViewLogin");
-    m_app->mainvn()->pushView("ViewUsuarioCadastro");
+    m_app->mainvn()->pushView(kViewLogin);
+    m_app->mainvn()->pushView(kViewUsuarioCadastro);
     flush();
     login();
     for (int tick = 0; tick < 2; ++tick) {
@@ -318,7 +320,7 @@ void TestLoginGate::rememberedViewGoneWalksToTheFirstView()
         SessionManagerUtils::voltarPraView();
         flush();
     }
-    QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
     SessionManagerUtils::voltarPraView();
     QCOMPARE(m_darShare.size(), 1);
     QVERIFY(!SessionManagerUtils::hasPendingAction());
@@ -341,7 +343,7 @@ void TestLoginGate::rememberedRequestOutlivesItsOwner()
     QFETCH(int, answersToTheFirst);
     const bool fails = first.kind != Behaviour::Normal;
     m_server->enqueue("curtir", first);
-    startWithStack({"ViewQuelvoHome", "ViewVelisaFotos"});
+    startWithStack({kViewQuelvoHome, kViewVelisaFotos});
     QPointer<QObject> watchReceiver;
     QPointer<HTTPServiceOrvani> watchService;
     int answers = 0;
@@ -364,7 +366,7 @@ void TestLoginGate::rememberedRequestOutlivesItsOwner()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watchReceiver);
         QCOMPARE(SessionManagerUtils::requestsInFlight(), 1);
-        m_app->events()->dispatchEvent(QString::fromLatin1(HTTPServiceOrvani::kTryAgain));
+        m_app->events()->dispatchEvent(kInternetTentarNovamente);
     }
     QTRY_COMPARE(answers, answersToTheFirst + (fails ? 1 : 0));
     QTRY_VERIFY(watchReceiver.isNull());
@@ -386,7 +388,7 @@ void TestLoginGate::facebookButtonFollowsTheSwitch()
 {
     QFETCH(QString, login);
     QFETCH(bool, visible);
-    startWithStack({"ViewQuelvoHome"});
+    startWithStack({kViewQuelvoHome});
     if (!login.isEmpty()) {
         m_server->deviceCheck().setSwitch("login", login);
         RenderElemento::init();

@@ -3,6 +3,7 @@
 #include "contentserver.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/renderelemento.h"
+#include "events/appevents.h"
 #include "platform/appsettings.h"
 #include "platform/confirmationdialog.h"
 #include "platform/deviceservices.h"
@@ -15,8 +16,12 @@
 #include "utils/joomlautils.h"
 #include "utils/sessionmanagerutils.h"
 #include "views/viewmenulateral.h"
+#include "views/viewnames.h"
 #include "views/viewvelisafotos.h"
 #include "views/viewvelisavideos.h"
+
+using namespace AppEvents;
+using namespace ViewNames;
 
 namespace {
 
@@ -216,7 +221,7 @@ void TestSideMenu::rowsFollowEditionLoginAndInviteSwitch()
     QFETCH(QString, invite);
     QFETCH(QStringList, keys);
 
-    start(velisa, logged, {velisa ? "ViewVelisaFotos" : "ViewQuelvoHome"});
+    start(velisa, logged, {velisa ? kViewVelisaFotos : kViewQuelvoHome});
     if (!invite.isEmpty()) {
         m_server->deviceCheck().setSwitch(QStringLiteral("invite"), invite);
         RenderElemento::init(); // its answer rebuilds the list
@@ -248,7 +253,7 @@ void TestSideMenu::rowsFollowEditionLoginAndInviteSwitch()
 
 void TestSideMenu::inviteRowComesWithTheDeviceCheckAnswer()
 {
-    start(false, true, {"ViewQuelvoHome"});
+    start(false, true, {kViewQuelvoHome});
     // Building the list read the undetermined switch, which sent the device check again.
     QVERIFY(!viewKeys().contains("mbtn4"));
     QVERIFY(m_server->waitForRequest("checarDispositivo"));
@@ -264,34 +269,34 @@ void TestSideMenu::rowTaps_data()
     QTest::addColumn<QVariant>("topData");
     QTest::addColumn<QStringList>("atualiza"); // the calls of the top view's atualiza
 
-    const QStringList home{"ViewQuelvoHome"};
-    const QStringList feed{"ViewQuelvoHome", "ViewVelisaFotos"};
+    const QStringList home{kViewQuelvoHome};
+    const QStringList feed{kViewQuelvoHome, kViewVelisaFotos};
     QTest::newRow("looks over its own feed")
         << false << feed << "mbtn3" << feed << QVariant(visao("vimDoMenu")) << QStringList{"vimDoMenu"};
     QTest::newRow("looks from home") << false << home << "mbtn3" << feed << QVariant(visao("vimDoMenu"))
                                      << QStringList();
     QTest::newRow("videos from the feed")
-        << false << feed << "mbtn5" << QStringList{"ViewQuelvoHome", "ViewVelisaFotos", "ViewVelisaVideos"}
+        << false << feed << "mbtn5" << QStringList{kViewQuelvoHome, kViewVelisaFotos, kViewVelisaVideos}
         << QVariant(visao("vimDoMenu")) << QStringList();
-    QTest::newRow("videos over its own feed") << false << QStringList{"ViewQuelvoHome", "ViewVelisaVideos"} << "mbtn5"
-                                              << QStringList{"ViewQuelvoHome", "ViewVelisaVideos"}
-                                              << QVariant(visao("vimDoMenu")) << QStringList{"vimDoMenu"};
+    QTest::newRow("videos over its own feed")
+        << false << QStringList{kViewQuelvoHome, kViewVelisaVideos} << "mbtn5"
+        << QStringList{kViewQuelvoHome, kViewVelisaVideos} << QVariant(visao("vimDoMenu")) << QStringList{"vimDoMenu"};
     QTest::newRow("network home over home")
         << false << home << "mbtn11" << home << QVariant(visao("origemPadrao")) << QStringList();
-    QTest::newRow("profile") << false << home << "mbtn2" << QStringList{"ViewQuelvoHome", "ViewUsuarioCadastro"}
+    QTest::newRow("profile") << false << home << "mbtn2" << QStringList{kViewQuelvoHome, kViewUsuarioCadastro}
                              << QVariant() << QStringList();
-    QTest::newRow("bloggers") << false << home << "mbtn10" << QStringList{"ViewQuelvoHome", "ViewQuelvoBlogueiras"}
+    QTest::newRow("bloggers") << false << home << "mbtn10" << QStringList{kViewQuelvoHome, kViewQuelvoBlogueiras}
                               << QVariant() << QStringList();
     QTest::newRow("tutorial over the tutorial")
-        << false << QStringList{"ViewQuelvoHome", "ViewVelisaTutorial"} << "mbtn6"
-        << QStringList{"ViewQuelvoHome", "ViewVelisaTutorial"} << QVariant(visao("origemPadrao")) << QStringList();
-    QTest::newRow("about the network") << false << home << "mbtn8" << QStringList{"ViewQuelvoHome", "ViewSobre"}
+        << false << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << "mbtn6"
+        << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << QVariant(visao("origemPadrao")) << QStringList();
+    QTest::newRow("about the network") << false << home << "mbtn8" << QStringList{kViewQuelvoHome, kViewSobre}
                                        << QVariant() << QStringList();
     QTest::newRow("about the personality")
-        << true << QStringList{"ViewVelisaFotos"} << "mbtn7" << QStringList{"ViewVelisaFotos", "ViewSobreVelisa"}
+        << true << QStringList{kViewVelisaFotos} << "mbtn7" << QStringList{kViewVelisaFotos, kViewSobreVelisa}
         << QVariant(QVariantMap()) << QStringList();
     QTest::newRow("personality home over its feed")
-        << true << QStringList{"ViewVelisaFotos"} << "mbtnHomeVelisa" << QStringList{"ViewVelisaFotos"}
+        << true << QStringList{kViewVelisaFotos} << "mbtnHomeVelisa" << QStringList{kViewVelisaFotos}
         << QVariant(visao("inicio")) << QStringList{"inicio"};
 }
 
@@ -317,7 +322,7 @@ void TestSideMenu::rowTaps()
 
 void TestSideMenu::languageRowOpensInPlaceUntilTheNextBuild()
 {
-    start(true, false, {"ViewVelisaFotos", "ViewVelisaTutorial"});
+    start(true, false, {kViewVelisaFotos, kViewVelisaTutorial});
     View *tutorial = active();
     RendererListVerticalMenu *language = row("mbtn1");
 
@@ -328,7 +333,7 @@ void TestSideMenu::languageRowOpensInPlaceUntilTheNextBuild()
     QCOMPARE(language->mViewTeste(), tutorial);
     QVERIFY(m_app->menuIsOpened());
     flush();
-    QCOMPARE(stack(), QStringList({"ViewVelisaFotos", "ViewVelisaTutorial"}));
+    QCOMPARE(stack(), QStringList({kViewVelisaFotos, kViewVelisaTutorial}));
     QCOMPARE(active()->data(), QVariant(visao("inicio")));
 
     language->menuitem_clickHandler();
@@ -336,7 +341,7 @@ void TestSideMenu::languageRowOpensInPlaceUntilTheNextBuild()
     QVERIFY(!language->isSelected());
     QVERIFY(m_app->menuIsOpened());
     flush();
-    QCOMPARE(stack(), QStringList({"ViewVelisaFotos", "ViewVelisaTutorial"}));
+    QCOMPARE(stack(), QStringList({kViewVelisaFotos, kViewVelisaTutorial}));
 
     // Over the feed the language row writes its word without reloading the feed.
     m_app->mainvn()->popView();
@@ -348,7 +353,7 @@ void TestSideMenu::languageRowOpensInPlaceUntilTheNextBuild()
     QVERIFY(m_app->menuIsOpened());
 
     // A rebuild makes new rows: the language row is closed again.
-    m_app->events()->dispatchEvent(QStringLiteral("constroiMenu"));
+    m_app->events()->dispatchEvent(kConstroiMenu);
     QVERIFY(!row("mbtn1")->menuAberto());
     QVERIFY(!row("mbtn1")->mViewTeste());
     QVERIFY(rows().first()->isSelected());
@@ -364,8 +369,8 @@ void TestSideMenu::flagRowChangesTheLanguage_data()
     QTest::addColumn<QVariantList>("dataFromTop"); // the data of the views the language change pushed
     QTest::addColumn<QStringList>("atualiza");     // the calls of the atualiza of the view active at the tap
 
-    const QStringList tutorial{"ViewVelisaFotos", "ViewVelisaTutorial"};
-    const QStringList threeFeeds{"ViewVelisaFotos", "ViewVelisaFotos", "ViewVelisaFotos"};
+    const QStringList tutorial{kViewVelisaFotos, kViewVelisaTutorial};
+    const QStringList threeFeeds{kViewVelisaFotos, kViewVelisaFotos, kViewVelisaFotos};
     const QVariantList feedOverHome{visao("inicio"), QVariant()};
     QTest::newRow("english over the tutorial") << tutorial << "subbtn2"
                                                << "en_US"
@@ -374,9 +379,9 @@ void TestSideMenu::flagRowChangesTheLanguage_data()
                                                   << "pt_BR"
                                                   << "Início" << threeFeeds << feedOverHome << QStringList();
     // The feed at the tap is popped, after being told to reload; only the home is pushed.
-    QTest::newRow("english over a feed") << QStringList{"ViewVelisaTutorial", "ViewVelisaFotos"} << "subbtn2"
+    QTest::newRow("english over a feed") << QStringList{kViewVelisaTutorial, kViewVelisaFotos} << "subbtn2"
                                          << "en_US"
-                                         << "Home" << QStringList{"ViewVelisaTutorial", "ViewVelisaFotos"}
+                                         << "Home" << QStringList{kViewVelisaTutorial, kViewVelisaFotos}
                                          << QVariantList{QVariant()} << QStringList{"inicio"};
 }
 
@@ -421,15 +426,15 @@ void TestSideMenu::logoutRow_data()
     QTest::addColumn<QStringList>("keysAfter");
 
     const QStringList networkOut{"mbtn11", "mbtn6", "mbtn8", "mbtn9", "sair"};
-    QTest::newRow("network user") << false << true << false << QStringList{"ViewQuelvoHome", "ViewQuelvoHome"}
+    QTest::newRow("network user") << false << true << false << QStringList{kViewQuelvoHome, kViewQuelvoHome}
                                   << networkOut;
-    QTest::newRow("facebook user") << false << true << true << QStringList{"ViewQuelvoHome", "ViewQuelvoHome"}
+    QTest::newRow("facebook user") << false << true << true << QStringList{kViewQuelvoHome, kViewQuelvoHome}
                                    << networkOut;
-    QTest::newRow("personality user") << true << true << false << QStringList{"ViewVelisaFotos", "ViewVelisaFotos"}
+    QTest::newRow("personality user") << true << true << false << QStringList{kViewVelisaFotos, kViewVelisaFotos}
                                       << QStringList{"mbtnHomeVelisa", "mbtn1", "mbtn6", "mbtn7",
                                                      "mbtn8",          "mbtn9", "sair"};
     QTest::newRow("nobody logged in: to the login screen")
-        << false << false << false << QStringList{"ViewQuelvoHome", "ViewVelisaTutorial", "ViewSobre", "ViewLogin"}
+        << false << false << false << QStringList{kViewQuelvoHome, kViewVelisaTutorial, kViewSobre, kViewLogin}
         << networkOut;
 }
 
@@ -441,7 +446,7 @@ void TestSideMenu::logoutRow()
     QFETCH(QStringList, stackAfter);
     QFETCH(QStringList, keysAfter);
 
-    start(velisa, logged, {velisa ? "ViewVelisaFotos" : "ViewQuelvoHome", "ViewVelisaTutorial", "ViewSobre"});
+    start(velisa, logged, {velisa ? kViewVelisaFotos : kViewQuelvoHome, kViewVelisaTutorial, kViewSobre});
     JoomlaUtils::isFacebookUser(facebookUser);
     tap("mbtn9");
     QVERIFY(!JoomlaUtils::isUserLogged());
@@ -480,7 +485,7 @@ void TestSideMenu::inviteRow()
     m_hasFacebookClient = hasClient;
     m_facebook.supported = supported;
     m_facebook.authenticated = authenticated;
-    start(false, true, {"ViewQuelvoHome"});
+    start(false, true, {kViewQuelvoHome});
     RenderElemento::init();
     QTRY_VERIFY(viewKeys().contains("mbtn4"));
 
@@ -500,13 +505,13 @@ void TestSideMenu::inviteRow()
         }
     }
     flush();
-    QCOMPARE(stack(), QStringList{"ViewQuelvoHome"});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
     AppSettings::current().setValue(QStringLiteral("facebookAppId"), QString());
 }
 
 void TestSideMenu::testaLogadoOpensTheSheetAndRemembersNothing()
 {
-    start(false, false, {"ViewQuelvoHome", "ViewSobre"});
+    start(false, false, {kViewQuelvoHome, kViewSobre});
     QVERIFY(!rows().first()->testaLogado());
     QVERIFY(sheet());
     QVERIFY(!SessionManagerUtils::hasPendingAction());
@@ -520,7 +525,7 @@ void TestSideMenu::testaLogadoOpensTheSheetAndRemembersNothing()
 
 void TestSideMenu::exitRowAsksOverTheOpenMenu()
 {
-    start(false, false, {"ViewQuelvoHome", "ViewSobre"});
+    start(false, false, {kViewQuelvoHome, kViewSobre});
     tap("sair");
     QCOMPARE(m_dialog.texts, QStringList{qtTrId("POPUP_SAIR")});
     QVERIFY(m_app->menuIsOpened());
@@ -528,7 +533,7 @@ void TestSideMenu::exitRowAsksOverTheOpenMenu()
     QVERIFY(m_app->menuIsOpened());
     QVERIFY(!m_device.calls.contains("leave"));
     flush();
-    QCOMPARE(stack(), QStringList({"ViewQuelvoHome", "ViewSobre"}));
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewSobre}));
 }
 
 QUELVO_TEST_MAIN(TestSideMenu)

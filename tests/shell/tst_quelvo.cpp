@@ -1,5 +1,6 @@
 #include "quelvotest.h"
 
+#include "events/appevents.h"
 #include "platform/appsettings.h"
 #include "platform/confirmationdialog.h"
 #include "platform/credentialstore.h"
@@ -12,12 +13,16 @@
 #include "utils/pendingaction.h"
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
+#include "views/appviews.h"
+#include "views/viewnames.h"
 
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <functional>
 #include <utility>
+
+using namespace ViewNames;
 
 namespace {
 
@@ -109,12 +114,6 @@ public:
     QList<int> keys;
 };
 
-const QString kHome = QStringLiteral("ViewQuelvoHome");
-const QString kFotos = QStringLiteral("ViewVelisaFotos");
-const QString kVideos = QStringLiteral("ViewVelisaVideos");
-const QString kTutorial = QStringLiteral("ViewVelisaTutorial");
-const QString kTampa = QStringLiteral("ViewTampa");
-
 } // namespace
 
 // The application object: start-up, session, side menu, back key, logo and overlay.
@@ -153,6 +152,8 @@ private slots:
     void logoTap();
     void waitingOverlayIsOneFlag();
     void settingsOfTheServices();
+    void viewNamesAreTheirRegisteredClasses_data();
+    void viewNamesAreTheirRegisteredClasses();
 
 private:
     void startApp();
@@ -173,7 +174,7 @@ private:
 
 void TestQuelvo::initTestCase()
 {
-    ViewRegistry::instance().add(kTampa, [] { return new View; });
+    ViewRegistry::instance().add(kViewTampa, [] { return new View; });
     ViewRegistry::instance().add(QStringLiteral("HidesBackButton"), [] { return new HidesBackButton; });
 }
 
@@ -206,13 +207,12 @@ void TestQuelvo::startApp()
     m_app = std::make_unique<quelvo>(&m_device);
     // After the app registered its own views, so that the probe stands in for the video feed.
     ViewRegistry::instance().add(
-        kVideos, [] { return new VideoFeedProbe; }, ViewRegistry::Retention::KeepAlive);
+        kViewVelisaVideos, [] { return new VideoFeedProbe; }, ViewRegistry::Retention::KeepAlive);
     m_app->setConfirmationDialog(&m_dialog);
     m_app->setPendingAction(&m_pending);
     m_app->setApplicationSize({480, 800});
-    for (const char *type : {quelvo::kMenuAbrindo, quelvo::kMenuFechando, quelvo::kVouMudarDeView}) {
-        m_app->events()->addEventListener(QString::fromLatin1(type), this,
-                                          [this](AppEvent &e) { m_appEvents << e.type(); });
+    for (QLatin1String type : {AppEvents::kMenuAbrindo, AppEvents::kMenuFechando, AppEvents::kVouMudarDeView}) {
+        m_app->events()->addEventListener(type, this, [this](AppEvent &e) { m_appEvents << e.type(); });
     }
     m_app->start();
 }
@@ -254,12 +254,12 @@ void TestQuelvo::firstView_data()
     QTest::addColumn<int>("starts");
     QTest::addColumn<QString>("firstView");
     QTest::addColumn<QString>("firstAccess");
-    QTest::newRow("very first start") << false << QVariant() << 1 << kTutorial << "";
-    QTest::newRow("second start") << false << QVariant() << 2 << kHome << "0";
-    QTest::newRow("flag not 0") << false << QVariant("1") << 1 << kTutorial << "1";
-    QTest::newRow("flag 0") << false << QVariant("0") << 1 << kHome << "0";
-    QTest::newRow("personality edition, second start") << true << QVariant() << 2 << kFotos << "0";
-    QTest::newRow("personality edition, first start") << true << QVariant() << 1 << kTutorial << "";
+    QTest::newRow("very first start") << false << QVariant() << 1 << QString(kViewVelisaTutorial) << "";
+    QTest::newRow("second start") << false << QVariant() << 2 << QString(kViewQuelvoHome) << "0";
+    QTest::newRow("flag not 0") << false << QVariant("1") << 1 << QString(kViewVelisaTutorial) << "1";
+    QTest::newRow("flag 0") << false << QVariant("0") << 1 << QString(kViewQuelvoHome) << "0";
+    QTest::newRow("personality edition, second start") << true << QVariant() << 2 << QString(kViewVelisaFotos) << "0";
+    QTest::newRow("personality edition, first start") << true << QVariant() << 1 << QString(kViewVelisaTutorial) << "";
 }
 
 void TestQuelvo::firstView()
@@ -278,7 +278,7 @@ void TestQuelvo::firstView()
     QCOMPARE(stack(), QStringList{firstView});
     QCOMPARE(JoomlaUtils::firstAccess(), firstAccess);
     QCOMPARE(SessionCookieUtils::getCookieVal(QStringLiteral("_first")).toString(), QStringLiteral("0"));
-    QCOMPARE(m_appEvents, QStringList{quelvo::kVouMudarDeView}); // the first view is added too
+    QCOMPARE(m_appEvents, QStringList{AppEvents::kVouMudarDeView}); // the first view is added too
     QCOMPARE(m_device.calls.count(QStringLiteral("keepAwake on")), starts);
     QCOMPARE(m_pending.calls, QStringList(starts, QStringLiteral("init")));
 }
@@ -368,7 +368,7 @@ void TestQuelvo::storedLoginWaitsBoundedForItsHash()
     }
     QVERIFY(m_app->isStarted());
     QCOMPARE(deviceChecks.count(), 1);
-    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
     QCOMPARE(JoomlaUtils::isUserLogged(), logged);
     QCOMPARE(JoomlaUtils::usernameJoomla(), logged ? storedName : QString());
     QCOMPARE(JoomlaUtils::passwordJoomla(), logged ? QStringLiteral("h4sh") : QString());
@@ -395,14 +395,14 @@ void TestQuelvo::loginSurvivesARestart()
 
 void TestQuelvo::logoutEndsTheSessionForGood()
 {
-    startWithStack({kHome});
+    startWithStack({kViewQuelvoHome});
     m_app->doLogin(user("ana", "h4sh", "Ana Lima"));
     JoomlaUtils::isFacebookUser(true);
     flush();
     QSignalSpy facebookLogout(m_app.get(), &quelvo::facebookLogoutRequested);
     m_app->doLogout();
     flush();
-    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
     QCOMPARE(m_pending.calls.last(), QStringLiteral("resetAtributos"));
     QCOMPARE(facebookLogout.count(), 1);
     QVERIFY(!JoomlaUtils::isFacebookUser());
@@ -421,12 +421,14 @@ void TestQuelvo::doLogin_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<bool>("pending");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("home over home") << false << QStringList{kHome} << false << QStringList{kHome, kHome};
-    QTest::newRow("home over another screen")
-        << false << QStringList{kHome, kTutorial} << false << QStringList{kHome, kTutorial, kHome};
-    QTest::newRow("personality edition") << true << QStringList{kFotos} << false << QStringList{kFotos, kFotos};
-    QTest::newRow("pending action resumes")
-        << false << QStringList{kHome, kTutorial} << true << QStringList{kHome, kTutorial};
+    QTest::newRow("home over home") << false << QStringList{kViewQuelvoHome} << false
+                                    << QStringList{kViewQuelvoHome, kViewQuelvoHome};
+    QTest::newRow("home over another screen") << false << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << false
+                                              << QStringList{kViewQuelvoHome, kViewVelisaTutorial, kViewQuelvoHome};
+    QTest::newRow("personality edition") << true << QStringList{kViewVelisaFotos} << false
+                                         << QStringList{kViewVelisaFotos, kViewVelisaFotos};
+    QTest::newRow("pending action resumes") << false << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << true
+                                            << QStringList{kViewQuelvoHome, kViewVelisaTutorial};
 }
 
 void TestQuelvo::doLogin()
@@ -487,21 +489,22 @@ void TestQuelvo::backKey_data()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<int>("dialogs");
     QTest::addColumn<int>("turnsToPortrait");
-    QTest::newRow("menu open: only closes it")
-        << QStringList{kHome, kTutorial} << true << false << QStringList{kHome, kTutorial} << 0 << 0;
+    QTest::newRow("menu open: only closes it") << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << true << false
+                                               << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << 0 << 0;
     QTest::newRow("menu open over the network home: no exit dialog")
-        << QStringList{kHome} << true << false << QStringList{kHome} << 0 << 0;
-    QTest::newRow("network home asks to exit")
-        << QStringList{kTutorial, kHome} << false << false << QStringList{kTutorial, kHome} << 1 << 0;
-    QTest::newRow("video feed in landscape")
-        << QStringList{kHome, kVideos} << false << true << QStringList{kHome, kVideos} << 0 << 1;
+        << QStringList{kViewQuelvoHome} << true << false << QStringList{kViewQuelvoHome} << 0 << 0;
+    QTest::newRow("network home asks to exit") << QStringList{kViewVelisaTutorial, kViewQuelvoHome} << false << false
+                                               << QStringList{kViewVelisaTutorial, kViewQuelvoHome} << 1 << 0;
+    QTest::newRow("video feed in landscape") << QStringList{kViewQuelvoHome, kViewVelisaVideos} << false << true
+                                             << QStringList{kViewQuelvoHome, kViewVelisaVideos} << 0 << 1;
     QTest::newRow("video feed in portrait pops")
-        << QStringList{kHome, kVideos} << false << false << QStringList{kHome} << 0 << 0;
-    QTest::newRow("version lid stays") << QStringList{kHome, kTampa} << false << false << QStringList{kHome, kTampa}
-                                       << 0 << 0;
-    QTest::newRow("deeper screen pops") << QStringList{kHome, kTutorial, kFotos} << false << false
-                                        << QStringList{kHome, kTutorial} << 0 << 0;
-    QTest::newRow("only screen asks to exit") << QStringList{kFotos} << false << false << QStringList{kFotos} << 1 << 0;
+        << QStringList{kViewQuelvoHome, kViewVelisaVideos} << false << false << QStringList{kViewQuelvoHome} << 0 << 0;
+    QTest::newRow("version lid stays") << QStringList{kViewQuelvoHome, kViewTampa} << false << false
+                                       << QStringList{kViewQuelvoHome, kViewTampa} << 0 << 0;
+    QTest::newRow("deeper screen pops") << QStringList{kViewQuelvoHome, kViewVelisaTutorial, kViewVelisaFotos} << false
+                                        << false << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << 0 << 0;
+    QTest::newRow("only screen asks to exit")
+        << QStringList{kViewVelisaFotos} << false << false << QStringList{kViewVelisaFotos} << 1 << 0;
 }
 
 void TestQuelvo::backKey()
@@ -539,19 +542,19 @@ void TestQuelvo::exitDialog_data()
 void TestQuelvo::exitDialog()
 {
     QFETCH(bool, commit);
-    startWithStack({kHome});
+    startWithStack({kViewQuelvoHome});
     m_app->btnVoltar_clickHandler(); // the back button counts as the back key
     m_app->appBackKeyHandler();
     QCOMPARE(m_dialog.texts, QStringList(2, qtTrId("POPUP_SAIR"))); // a new dialog each time
     m_dialog.closed.front()(commit);
     flush();
     QCOMPARE(m_device.calls.contains(QStringLiteral("leave")), commit);
-    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
 }
 
 void TestQuelvo::backKeyRouting()
 {
-    startWithStack({kHome, kTutorial});
+    startWithStack({kViewQuelvoHome, kViewVelisaTutorial});
     QObject window;
     KeyRecorder items;
     window.installEventFilter(&items); // installed first, so it sees what the router lets through
@@ -573,12 +576,12 @@ void TestQuelvo::backKeyRouting()
         press(Qt::Key_Back);
         flush();
         QCOMPARE(popupKeys, 1);
-        QCOMPARE(stack(), QStringList({kHome, kTutorial}));
+        QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewVelisaTutorial}));
     }
     press(Qt::Key_Escape); // the desktop's back key
     press(Qt::Key_Escape, QEvent::KeyRelease);
     flush();
-    QCOMPARE(stack(), QStringList{kHome});
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
     QCOMPARE(items.keys, QList<int>({Qt::Key_A, Qt::Key_A})); // back never reached the items
 
     QKeyEvent other(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -589,7 +592,7 @@ void TestQuelvo::backKeyRouting()
 
 void TestQuelvo::viewAddedResetsTheActionBar()
 {
-    startWithStack({kHome});
+    startWithStack({kViewQuelvoHome});
     ViewNavigatorOrvani2 *nav = m_app->mainvn();
     ActionBarItem *back = m_app->btnVoltar();
     QVERIFY(!back->isVisible() && !back->isEnabled() && !back->includeInLayout());
@@ -598,7 +601,7 @@ void TestQuelvo::viewAddedResetsTheActionBar()
     QCOMPARE(nav->actionContent(), QList<QObject *>{m_app->grupoDoVoltar()});
 
     nav->setNavigationContent({}); // a screen's own contents
-    nav->pushView(kTutorial);
+    nav->pushView(kViewVelisaTutorial);
     flush();
     QVERIFY(back->isVisible() && back->isEnabled() && back->includeInLayout());
     QCOMPARE(nav->navigationContent(), QList<QObject *>{m_app->btnMenu()});
@@ -609,12 +612,12 @@ void TestQuelvo::viewAddedResetsTheActionBar()
     nav->popView();
     flush();
     QVERIFY(back->isVisible());
-    QCOMPARE(m_appEvents, QStringList(3, quelvo::kVouMudarDeView));
+    QCOMPARE(m_appEvents, QStringList(3, AppEvents::kVouMudarDeView));
 }
 
 void TestQuelvo::menuFlipsAtTheCall()
 {
-    startWithStack({kHome});
+    startWithStack({kViewQuelvoHome});
     View *home = m_app->mainvn()->activeView();
     QVERIFY(!m_app->viewMenuVisible());
     m_app->showVerticalMenu();
@@ -636,7 +639,7 @@ void TestQuelvo::menuFlipsAtTheCall()
     finish(m_app->closeMenu());
     QVERIFY(m_app->mainvn()->transitionsEnabled());
     QCOMPARE(reclaim.count(), 1);
-    QCOMPARE(m_appEvents, QStringList({quelvo::kMenuAbrindo, quelvo::kMenuFechando}));
+    QCOMPARE(m_appEvents, QStringList({AppEvents::kMenuAbrindo, AppEvents::kMenuFechando}));
 }
 
 void TestQuelvo::menuSlideTurnsBackFromWhereItIs_data()
@@ -652,7 +655,7 @@ void TestQuelvo::menuSlideTurnsBackFromWhereItIs()
 {
     QFETCH(QSizeF, size);
     QFETCH(qreal, closedX);
-    startWithStack({kHome});
+    startWithStack({kViewQuelvoHome});
     m_app->setApplicationSize(size);
     QCOMPARE(m_app->viewMenuX(), closedX); // resting out of sight before the first opening
     m_app->showVerticalMenu();
@@ -683,19 +686,22 @@ void TestQuelvo::logoTap_data()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("menuAfter");
     QTest::addColumn<int>("refreshes");
-    QTest::newRow("network: on home") << false << QStringList{kHome} << false << QStringList{kHome, kHome} << false
-                                      << 0;
+    QTest::newRow("network: on home") << false << QStringList{kViewQuelvoHome} << false
+                                      << QStringList{kViewQuelvoHome, kViewQuelvoHome} << false << 0;
     QTest::newRow("network: on a feed, menu open")
-        << false << QStringList{kHome, kFotos} << true << QStringList{kHome, kFotos, kHome} << true << 0;
+        << false << QStringList{kViewQuelvoHome, kViewVelisaFotos} << true
+        << QStringList{kViewQuelvoHome, kViewVelisaFotos, kViewQuelvoHome} << true << 0;
     QTest::newRow("network: elsewhere, menu open")
-        << false << QStringList{kHome, kTutorial} << true << QStringList{kHome, kTutorial, kHome} << false << 0;
-    QTest::newRow("personality: feed refreshes")
-        << true << QStringList{kFotos, kVideos} << true << QStringList{kFotos, kVideos} << true << 1;
+        << false << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << true
+        << QStringList{kViewQuelvoHome, kViewVelisaTutorial, kViewQuelvoHome} << false << 0;
+    QTest::newRow("personality: feed refreshes") << true << QStringList{kViewVelisaFotos, kViewVelisaVideos} << true
+                                                 << QStringList{kViewVelisaFotos, kViewVelisaVideos} << true << 1;
     // The network's home grid has no atualiza.
     QTest::newRow("personality: refresh fails")
-        << true << QStringList{kHome} << false << QStringList{kHome, kHome} << false << 0;
+        << true << QStringList{kViewQuelvoHome} << false << QStringList{kViewQuelvoHome, kViewQuelvoHome} << false << 0;
     QTest::newRow("personality: elsewhere")
-        << true << QStringList{kFotos, kTutorial} << false << QStringList{kFotos, kTutorial, kFotos} << false << 0;
+        << true << QStringList{kViewVelisaFotos, kViewVelisaTutorial} << false
+        << QStringList{kViewVelisaFotos, kViewVelisaTutorial, kViewVelisaFotos} << false << 0;
 }
 
 void TestQuelvo::logoTap()
@@ -739,6 +745,25 @@ void TestQuelvo::settingsOfTheServices()
     startApp();
     QCOMPARE(m_app->getFacebookId(), QStringLiteral("fb-123"));
     QCOMPARE(m_app->gcmSenderId(), QStringLiteral("sender-9"));
+}
+
+void TestQuelvo::viewNamesAreTheirRegisteredClasses_data()
+{
+    QTest::addColumn<QString>("name");
+    for (QLatin1String name :
+         {kViewQuelvoHome, kViewVelisaTutorial, kViewVelisaFotos, kViewTampa, kViewLogin, kViewUsuarioCadastro,
+          kViewVelisaVideos, kViewQuelvoBlogueiras, kViewSobre, kViewSobreVelisa})
+        QTest::newRow(name.data()) << QString(name);
+}
+
+// A name that is not its class's own would find no layout: such a class is not registered at all.
+void TestQuelvo::viewNamesAreTheirRegisteredClasses()
+{
+    QFETCH(QString, name);
+    registerAppViews();
+    std::unique_ptr<View> view(ViewRegistry::instance().create(name));
+    QVERIFY(view);
+    QCOMPARE(QString::fromLatin1(view->metaObject()->className()), name);
 }
 
 QUELVO_TEST_MAIN(TestQuelvo)

@@ -3,6 +3,7 @@
 
 #include "components/kesto/dialog/alert.h"
 #include "components/renderelemento.h"
+#include "events/appevents.h"
 #include "platform/credentialstore.h"
 #include "platform/localstore.h"
 #include "platform/popup.h"
@@ -13,12 +14,16 @@
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
 #include "views/viewmenulateral.h"
+#include "views/viewnames.h"
 
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+using namespace AppEvents;
+using namespace ViewNames;
 
 // The main window offscreen: it starts, shows the active view, the overlay and the splash, and
 // every registered view class has a layout bound to it.
@@ -85,7 +90,7 @@ void TestUiShell::windowShowsTheActiveView()
 {
     QTRY_VERIFY(shownItem());
     QCOMPARE(shownItem()->property("view").value<View *>(), m_app->mainvn()->activeView());
-    QCOMPARE(m_app->mainvn()->activeView()->className(), QStringLiteral("ViewQuelvoHome"));
+    QCOMPARE(m_app->mainvn()->activeView()->className(), kViewQuelvoHome);
     QVERIFY(!item("btnVoltar")->isVisible());
     QVERIFY(item("btnMenu")->isVisible());
     QCOMPARE(m_app->mainvn()->width(), m_window->width());
@@ -95,13 +100,13 @@ void TestUiShell::windowShowsTheActiveView()
         QStringLiteral("&width_cel=480&height_cel=800&dpi_app=240&dpi_runtime=240")));
 
     QPointer<QQuickItem> homeItem = shownItem();
-    m_app->mainvn()->pushView(QStringLiteral("ViewVelisaTutorial"));
-    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewVelisaTutorial"));
+    m_app->mainvn()->pushView(kViewVelisaTutorial);
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewVelisaTutorial);
     QTRY_VERIFY(item("btnVoltar")->isVisible());
     QTRY_VERIFY(homeItem.isNull()); // the covered screen's layout goes once its transition has ended
 
     m_app->btnVoltar_clickHandler();
-    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewQuelvoHome"));
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewQuelvoHome);
     QTRY_VERIFY(!item("btnVoltar")->isVisible());
 }
 
@@ -177,8 +182,8 @@ void TestUiShell::exitQuestionAndLidOnScreen()
     question->cancel();
     QVERIFY(!m_device.calls.contains(QStringLiteral("leave")));
 
-    m_app->mainvn()->pushView(QStringLiteral("ViewTampa"), QString());
-    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewTampa"));
+    m_app->mainvn()->pushView(kViewTampa, QString());
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewTampa);
     QTRY_VERIFY(!item("actionBar")->isVisible());
     save("app-version-lid");
 }
@@ -199,7 +204,7 @@ void TestUiShell::sideMenuOnScreen()
     };
     const auto shownText = [&](const QString &text) { return shows(item("viewMenu"), text); };
     quelvo::setIsVelisaForTests(true);
-    m_app->events()->dispatchEvent(QStringLiteral("constroiMenu"));
+    m_app->events()->dispatchEvent(kConstroiMenu);
     QCOMPARE(item("viewMenuLayout")->property("view").value<ViewMenuLateral *>(), m_app->viewMenu());
     m_app->showVerticalMenu();
     QTRY_COMPARE(m_app->viewMenuX(), 0.0);

@@ -1,6 +1,7 @@
 #include "quelvotest.h"
 
 #include "components/imageorvani_01.h"
+#include "events/appevents.h"
 #include "utils/layoututils.h"
 #include "utils/layoututilscasca.h"
 #include "utils/layoututilsquelvo.h"
@@ -219,7 +220,7 @@ void TestLayoutUtils::writingLayoutAtualNotifiesOnceAndChangesNothing()
     QList<QVariantMap> notices;
     bool oldWasNetwork = false;
     bool rereadIsNetwork = false;
-    notifier->addEventListener(LayoutUtilsCasca::propertyChangeType, &listener, [&](AppEvent &e) {
+    notifier->addEventListener(AppEvents::kPropertyChange, &listener, [&](AppEvent &e) {
         const QVariantMap data = e.data().toMap();
         notices.append(data);
         oldWasNetwork = qobject_cast<LayoutUtilsQuelvo *>(data.value("oldValue").value<QObject *>());
@@ -287,7 +288,7 @@ void TestLayoutUtils::profileWrites()
 
     QObject listener;
     QList<QVariantMap> notices;
-    profile->addEventListener(LayoutUtilsCasca::propertyChangeType, &listener,
+    profile->addEventListener(AppEvents::kPropertyChange, &listener,
                               [&](AppEvent &e) { notices.append(e.data().toMap()); });
     QVERIFY(profile->setProperty(name, written));
     QCOMPARE(profile->property(name), constant);

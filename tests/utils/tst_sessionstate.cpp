@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "events/appevents.h"
 #include "platform/credentialstore.h"
 #include "platform/localstore.h"
 #include "platform/resourcebundle.h"
@@ -243,7 +244,7 @@ void TestSessionState::firstAccessWritesAndAnnouncesOnlyOnChange()
 {
     QObject ctx;
     QVariantList changes;
-    JoomlaUtils::staticEventDispatcher().addEventListener(QString::fromLatin1(JoomlaUtils::kPropertyChange), &ctx,
+    JoomlaUtils::staticEventDispatcher().addEventListener(AppEvents::kPropertyChange, &ctx,
                                                           [&](AppEvent &e) { changes << e.data(); });
     JoomlaUtils::setFirstAccess(QStringLiteral("1"));
     QVERIFY(changes.isEmpty());

@@ -1,22 +1,24 @@
 #include "components/kesto/dialog/alertcadastrar.h"
 
 #include "components/renderelemento.h"
+#include "events/appevents.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
 #include "utils/sessionmanagerutils.h"
+#include "views/viewnames.h"
 
 AlertCadastrar::AlertCadastrar(QObject *parent) : Popup(QStringLiteral("AlertCadastrar"), parent) {}
 
-static void dispatch(const char *event)
+static void dispatch(const QString &event)
 {
     if (quelvo *app = quelvo::instance())
-        app->events()->dispatchEvent(QString::fromLatin1(event));
+        app->events()->dispatchEvent(event);
 }
 
-static void push(const char *viewClass)
+static void push(const QString &viewClass)
 {
     if (quelvo *app = quelvo::instance())
-        app->mainvn()->pushView(QString::fromLatin1(viewClass));
+        app->mainvn()->pushView(viewClass);
 }
 
 bool AlertCadastrar::testaLogado(const QSharedPointer<HTTPServiceOrvani> &service, const std::optional<QString> &next,
@@ -35,7 +37,7 @@ bool AlertCadastrar::testaLogado(const QSharedPointer<HTTPServiceOrvani> &servic
 
 void AlertCadastrar::show(const QString &, const QString &)
 {
-    dispatch(quelvo::kMenuAbrindo);
+    dispatch(AppEvents::kMenuAbrindo);
     detachBackKey();
     openModal();
 }
@@ -54,13 +56,13 @@ void AlertCadastrar::place(const QSizeF &app, qreal height)
 
 void AlertCadastrar::btnCadastrar_clickHandler()
 {
-    push("ViewUsuarioCadastro");
+    push(ViewNames::kViewUsuarioCadastro);
     closeSheet();
 }
 
 void AlertCadastrar::btnEntrar_clickHandler()
 {
-    push("ViewLogin");
+    push(ViewNames::kViewLogin);
     closeSheet();
 }
 
@@ -85,7 +87,7 @@ void AlertCadastrar::btnEntrarFacebook_clickHandler()
 void AlertCadastrar::IconeFechar_clickHandler()
 {
     SessionManagerUtils::clearUltimaDataSource();
-    dispatch("AbreDenovoOiFrame");
+    dispatch(AppEvents::kAbreDenovoOiFrame);
     closeSheet();
 }
 
@@ -99,7 +101,7 @@ void AlertCadastrar::closeSheet()
 {
     if (!isOpen())
         return;
-    dispatch(quelvo::kMenuFechando);
+    dispatch(AppEvents::kMenuFechando);
     detachBackKey();
     close(false);
 }

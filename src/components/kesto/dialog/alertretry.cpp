@@ -1,6 +1,7 @@
 #include "components/kesto/dialog/alertretry.h"
 
 #include "components/kesto/http_request/httpserviceorvani.h"
+#include "events/appevents.h"
 
 // The application side of the retry protocol: its app events and its waiting overlay.
 static RequestServiceHost *app()
@@ -28,17 +29,16 @@ void AlertRetryBase::creationComplete()
     m_labeltext = qtTrId("ALERT_CONEXAO_CAIU_QUELVO");
     emit labeltextChanged();
     if (RequestServiceHost *host = app()) {
-        host->appEvents().addEventListener(QString::fromLatin1(HTTPServiceOrvani::kWorked), this, [this](AppEvent &) {
+        host->appEvents().addEventListener(AppEvents::kInternetFuncionou, this, [this](AppEvent &) {
             if (isOpen()) {
                 detachBackKey();
                 close(true);
             }
         });
-        host->appEvents().addEventListener(QString::fromLatin1(HTTPServiceOrvani::kShowRetry), this,
-                                           [this](AppEvent &) {
-                                               if (isOpen())
-                                                   setWaiting(false);
-                                           });
+        host->appEvents().addEventListener(AppEvents::kExibirPopupRetry, this, [this](AppEvent &) {
+            if (isOpen())
+                setWaiting(false);
+        });
     }
     attachBackKey();
 }
@@ -63,7 +63,7 @@ void AlertRetryBase::ehPraOutro_clickHandler()
         return;
     RequestServiceHost *host = app();
     if (host) {
-        host->appEvents().dispatchEvent(QString::fromLatin1(HTTPServiceOrvani::kTryAgain));
+        host->appEvents().dispatchEvent(AppEvents::kInternetTentarNovamente);
         host->setPopupWaiting(true);
     }
     // A service may have answered at once and closed this dialog meanwhile.

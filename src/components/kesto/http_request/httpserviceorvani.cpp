@@ -1,5 +1,6 @@
 #include "components/kesto/http_request/httpserviceorvani.h"
 
+#include "events/appevents.h"
 #include "utils/joomlautils.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ HTTPServiceOrvani::HTTPServiceOrvani(QString rootUrl, QString destination)
 HTTPServiceOrvani::~HTTPServiceOrvani()
 {
     if (s_host && m_listeningForRetry)
-        s_host->appEvents().removeEventListeners(QString::fromLatin1(kTryAgain), this);
+        s_host->appEvents().removeEventListeners(AppEvents::kInternetTentarNovamente, this);
 }
 
 RequestUrl HTTPServiceOrvani::outgoing(const RequestUrl &url)
@@ -109,8 +110,8 @@ void HTTPServiceOrvani::ownResult(const QVariant &answer)
     }
     if (m_failed) {
         if (s_host) {
-            s_host->appEvents().dispatchEvent(QString::fromLatin1(kWorked));
-            s_host->appEvents().removeEventListeners(QString::fromLatin1(kTryAgain), this);
+            s_host->appEvents().dispatchEvent(AppEvents::kInternetFuncionou);
+            s_host->appEvents().removeEventListeners(AppEvents::kInternetTentarNovamente, this);
         }
         m_failed = false;
         m_listeningForRetry = false;
@@ -132,10 +133,10 @@ void HTTPServiceOrvani::failure()
         s_host->setPopupWaiting(false);
         if (!m_listeningForRetry) {
             m_listeningForRetry = true;
-            s_host->appEvents().addEventListener(QString::fromLatin1(kTryAgain), this,
+            s_host->appEvents().addEventListener(AppEvents::kInternetTentarNovamente, this,
                                                  [this](AppEvent &) { send(m_lastSendParameters); });
         }
-        s_host->appEvents().dispatchEvent(QString::fromLatin1(kShowRetry));
+        s_host->appEvents().dispatchEvent(AppEvents::kExibirPopupRetry);
         if (!m_failed)
             s_host->openRetryDialog(JoomlaUtils::isCheckVersao() ? RequestServiceHost::RetryDialog::NoCancel
                                                                  : RequestServiceHost::RetryDialog::Cancellable);

@@ -31,10 +31,6 @@ class HTTPServiceOrvani : public HttpGetService, public QEnableSharedFromThis<HT
 {
     Q_OBJECT
 public:
-    static constexpr const char *kTryAgain = "INTERNET_TENTARNOVAMENTE";
-    static constexpr const char *kShowRetry = "EXIBIR_POPUP_RETRY";
-    static constexpr const char *kWorked = "INTERNET_FUNCIONOU";
-
     static QSharedPointer<HTTPServiceOrvani> create(QString rootUrl = {}, QString destination = {});
     ~HTTPServiceOrvani() override;
 
