@@ -404,7 +404,7 @@ bool quelvo::appBackKeyHandler(const QKeyEvent *event)
     } else if (active == kViewQuelvoHome) {
         showExitAppDialogConfirmation();
     } else if (active == kViewVelisaVideos && width() > height()) {
-        QMetaObject::invokeMethod(m_mainvn->activeView(), "desviraTela");
+        m_mainvn->activeView()->desviraTela();
     } else if (active == kViewTampa) {
         // The version lid stays.
     } else if (m_mainvn->length() > 1) {
@@ -437,10 +437,7 @@ void quelvo::logoDoHeader_clickHandler()
     }
     if (isVelisa()) {
         // The feeds reload from their first post; any other screen falls back to the home screen.
-        View *view = m_mainvn->activeView();
-        const bool refreshed = view->metaObject()->indexOfMethod("atualiza(QString)") >= 0 &&
-                               QMetaObject::invokeMethod(view, "atualiza", Q_ARG(QString, QString()));
-        if (!refreshed)
+        if (!m_mainvn->activeView()->atualiza(QString()))
             m_mainvn->pushView(kViewQuelvoHome, data);
         return;
     }

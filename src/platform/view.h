@@ -15,8 +15,8 @@ Q_MOC_INCLUDE("platform/viewnavigator.h")
 // time it becomes or stops being the shown view. A screen that is covered is destroyed (its data
 // is kept) and made again when it comes back, unless its class is registered as kept alive.
 //
-// Screens that can be refreshed declare `Q_INVOKABLE void atualiza(const QString &term = {})`;
-// callers look it up by name.
+// Screens that can reload (the feeds) override atualiza(); the video feed overrides desviraTela().
+// Callers call them on any view: the defaults do nothing.
 class View : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,16 @@ public:
 
     // Whether the navigator's action bar shows while this screen is on top.
     virtual bool actionBarVisible() const { return true; }
+
+    // Reloads the screen from its start, optionally for a search term. Returns false when the
+    // screen has nothing to reload (the default).
+    Q_INVOKABLE virtual bool atualiza(const QString &term = QString())
+    {
+        Q_UNUSED(term);
+        return false;
+    }
+    // Leaves the full-screen player, back to portrait (the video feed).
+    Q_INVOKABLE virtual void desviraTela() {}
 
 signals:
     void dataChanged();

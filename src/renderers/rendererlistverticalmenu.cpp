@@ -155,14 +155,14 @@ void RendererListVerticalMenu::commonTail(View *active, const Target &target, bo
     QVariant data = active->data();
     if (!data.isValid() || data.isNull())
         data = QVariantMap();
-    // Data that takes no new field is left as it is, and so is a view without `atualiza`.
+    // Data that takes no new field is left as it is; a view without its own `atualiza` ignores the call.
     if (data.typeId() != QMetaType::QVariantMap)
         return;
     QVariantMap fields = data.toMap();
     fields.insert(kVisaoSalvo, target.origin);
     active->setData(fields);
-    if (!languageRow && active->metaObject()->indexOfMethod("atualiza(QString)") >= 0)
-        QMetaObject::invokeMethod(active, "atualiza", Q_ARG(QString, target.origin));
+    if (!languageRow)
+        active->atualiza(target.origin);
 }
 
 void RendererListVerticalMenu::languageChange(const QString &locale)

@@ -12,7 +12,11 @@ class PlaceholderFeed : public View
 public:
     using View::View;
 
-    Q_INVOKABLE void atualiza(const QString &term = {}) { m_atualizaTerms << term; }
+    bool atualiza(const QString &term = QString()) override
+    {
+        m_atualizaTerms << term;
+        return true;
+    }
     QStringList atualizaTerms() const { return m_atualizaTerms; }
 
 private:

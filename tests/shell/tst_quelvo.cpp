@@ -32,8 +32,12 @@ class VideoFeedProbe : public View
     Q_OBJECT
 public:
     using View::View;
-    Q_INVOKABLE void atualiza(const QString &term = {}) { refreshes << term; }
-    Q_INVOKABLE void desviraTela() { ++turnsToPortrait; }
+    bool atualiza(const QString &term = QString()) override
+    {
+        refreshes << term;
+        return true;
+    }
+    void desviraTela() override { ++turnsToPortrait; }
     static inline QStringList refreshes;
     static inline int turnsToPortrait = 0;
 };
