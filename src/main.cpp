@@ -20,6 +20,7 @@
 #include "utils/joomlautils.h"
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
+#include "utils/sessionkeys.h"
 
 #include <cstdio>
 
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     ImageCache::setBaseUrl(QUrl(JoomlaUtils::joomlaUrlBase()));
 
     auto credentials = std::make_unique<KeychainCredentialStore>(QString::fromLatin1(SessionCookieUtils::kStoreName));
-    credentials->startReading({QStringLiteral("_passwordJoomla")});
+    credentials->startReading({SessionKeys::kPasswordJoomla});
     SessionCookieUtils::setCredentialStore(std::move(credentials));
     ResourceBundle::instance()->setLocaleChain(ResourceBundle::systemLocaleChain());
 

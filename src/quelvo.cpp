@@ -17,6 +17,8 @@
 #include "utils/pushmanager.h"
 #include "utils/sessionmanagerutils.h"
 #include "utils/sessioncookieutils.h"
+#include "utils/sessionkeys.h"
+#include "utils/usersession.h"
 #include "views/appviews.h"
 #include "views/viewmenulateral.h"
 #include "views/viewnames.h"
@@ -33,12 +35,6 @@ quelvo *s_instance = nullptr;
 std::optional<bool> s_velisaOverride;
 
 using namespace ViewNames;
-
-const QString kFirst = QStringLiteral("_first");
-const QString kUsername = QStringLiteral("_usernameJoomla");
-const QString kPassword = QStringLiteral("_passwordJoomla");
-const QString kIsLogged = QStringLiteral("_isLogged");
-const QString kFullname = QStringLiteral("_fullname");
 
 // The density class nearest to the design density scaled by the window's pixel ratio.
 int runtimeDensityClass(qreal devicePixelRatio)
@@ -162,12 +158,12 @@ void quelvo::initialize()
     m_device->setKeepAwake(true);
     LayoutUtilsQuelvo profile;
     LayoutUtils::setLayoutAtual(&profile);
-    JoomlaUtils::setFirstAccess(SessionCookieUtils::getCookieVal(kFirst).toString());
+    JoomlaUtils::setFirstAccess(SessionCookieUtils::getCookieVal(SessionKeys::kFirst).toString());
     if (JoomlaUtils::firstAccess() != QLatin1String("0"))
         m_mainvn->setFirstView(kViewVelisaTutorial);
-    SessionCookieUtils::setCookieVal(kFirst, QStringLiteral("0"));
+    SessionCookieUtils::setCookieVal(SessionKeys::kFirst, QStringLiteral("0"));
     CredentialStore &secrets = SessionCookieUtils::credentialStore();
-    if (!storedUserName().isEmpty() && secrets.isLoading()) {
+    if (!UserSession::storedUserName().isEmpty() && secrets.isLoading()) {
         m_waitingForCredentials = true;
         secrets.whenLoaded(this, [this] {
             if (endCredentialWait())
@@ -263,57 +259,24 @@ std::optional<ApplicationMetrics> quelvo::metrics() const
 
 // ---- session ----
 
-QString quelvo::storedUserName()
-{
-    const QString name = SessionCookieUtils::getCookieVal(kUsername).toString();
-    if (name.size() <= 2 || name == QLatin1String("null") || name == QLatin1String("undefined") ||
-        !OperationalSystemUtils::isMobileDevice())
-        return QString();
-    return name;
-}
-
 void quelvo::doAutoLogin()
 {
-    const QString name = storedUserName();
-    if (name.isEmpty())
-        return;
-    // A stored login is restored only when its hash can be read.
-    const std::optional<QString> hash = SessionCookieUtils::credentialStore().readSecret(kPassword);
-    if (!hash)
-        return;
-    JoomlaUtils::setUsernameJoomla(name);
-    JoomlaUtils::setPasswordJoomla(*hash);
-    JoomlaUtils::setIsUserLogged(SessionCookieUtils::getCookieVal(kIsLogged).toString() == QLatin1String("true"));
-    JoomlaUtils::setFullNameJoomla(SessionCookieUtils::getCookieVal(kFullname).toString());
+    UserSession::restore();
 }
 
 void quelvo::setJoomlaUtilsValues(const QVariantMap &user)
 {
-    JoomlaUtils::setFullNameJoomla(user.value(QStringLiteral("nomeCompleto")).toString());
-    JoomlaUtils::setUsernameJoomla(user.value(QStringLiteral("usernameJoomla")).toString());
-    JoomlaUtils::setPasswordJoomla(user.value(QStringLiteral("passwordJoomla")).toString());
-    const QVariant facebook = user.value(QStringLiteral("isFacebookUser"));
-    if (facebook.isValid() && !facebook.isNull())
-        JoomlaUtils::isFacebookUser(facebook.toBool());
-    JoomlaUtils::setIsUserLogged(true);
+    UserSession::setJoomlaUtilsValues(user);
 }
 
 void quelvo::setSessionCookieValues(const QVariantMap &user)
 {
-    SessionCookieUtils::setCookieVal(kFullname, user.value(QStringLiteral("nomeCompleto")).toString());
-    SessionCookieUtils::setCookieVal(kUsername, user.value(QStringLiteral("usernameJoomla")).toString());
-    // The hash goes to the protected credential store, never to the plain store.
-    SessionCookieUtils::setCookieVal(kPassword, user.value(QStringLiteral("passwordJoomla")).toString());
-    SessionCookieUtils::setCookieVal(kIsLogged, true);
+    UserSession::setSessionCookieValues(user);
 }
 
 void quelvo::doLogin(const QVariantMap &user)
 {
-    {
-        SessionCookieUtils::Batch oneCommit;
-        setJoomlaUtilsValues(user);
-        setSessionCookieValues(user);
-    }
+    UserSession::logIn(user);
     PushManager::registerServiceForPushNotifications();
     if (m_pendingAction && m_pendingAction->hasPendingAction())
         m_pendingAction->continuaAcao();
@@ -328,15 +291,7 @@ void quelvo::doLogout()
         m_pendingAction->resetAtributos();
     if (JoomlaUtils::isFacebookUser())
         emit facebookLogoutRequested();
-    SessionCookieUtils::Batch oneCommit;
-    JoomlaUtils::setIsUserLogged(false);
-    JoomlaUtils::setFullNameJoomla(QString());
-    JoomlaUtils::setUsernameJoomla(QString());
-    JoomlaUtils::setPasswordJoomla(QString());
-    JoomlaUtils::isFacebookUser(false);
-    SessionCookieUtils::setCookieVal(kUsername, QString());
-    SessionCookieUtils::setCookieVal(kFullname, QString());
-    SessionCookieUtils::removeCookieVal(kPassword);
+    UserSession::logOut();
 }
 
 // ---- side menu ----

@@ -105,11 +105,14 @@ public:
     // What the request suffix reports of the window; nothing until the window exists.
     std::optional<ApplicationMetrics> metrics() const;
 
-    // Session.
+    // Session: the state and the store are UserSession's work; these add the navigation, the push
+    // registration and the pending action that go with a login and a logout.
     void doAutoLogin();
     // user: nomeCompleto, usernameJoomla, passwordJoomla, isFacebookUser (the first and last may
     // be absent). The caller dispatches "constroiMenu" afterwards.
     Q_INVOKABLE void doLogin(const QVariantMap &user);
+    // Back to the first view, the pending action dropped, a Facebook session ended, then the
+    // session state and the stored login cleared.
     Q_INVOKABLE void doLogout();
     void setJoomlaUtilsValues(const QVariantMap &user);
     void setSessionCookieValues(const QVariantMap &user);
@@ -167,7 +170,6 @@ private:
     void initialize();
     bool endCredentialWait();
     void finishStart();
-    static QString storedUserName();
     void creationComplete();
     void addedToStage();
     void viewAdded();

@@ -3,6 +3,7 @@
 #include "events/appevents.h"
 #include "platform/resourcebundle.h"
 #include "utils/sessioncookieutils.h"
+#include "utils/sessionkeys.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -65,7 +66,7 @@ void JoomlaUtils::setPasswordJoomla(const QString &v)
 
 void JoomlaUtils::setIsUserLogged(bool v)
 {
-    SessionCookieUtils::setCookieVal(QStringLiteral("_isLogged"), v);
+    SessionCookieUtils::setCookieVal(SessionKeys::kIsLogged, v);
     s.isUserLogged = v;
     emit instance()->sessionChanged();
 }
@@ -94,7 +95,7 @@ void JoomlaUtils::setFirstAccess(const QString &v)
         return;
     const QString old = s.firstAccess;
     s.firstAccess = v;
-    SessionCookieUtils::setCookieVal(QStringLiteral("_first"), v);
+    SessionCookieUtils::setCookieVal(SessionKeys::kFirst, v);
     announce("firstAccess", old, v);
     emit instance()->firstAccessChanged();
 }

@@ -2,16 +2,15 @@
 
 #include "platform/credentialstore.h"
 #include "platform/localstore.h"
+#include "utils/sessionkeys.h"
 
 std::unique_ptr<LocalStore> SessionCookieUtils::s_store;
 std::unique_ptr<CredentialStore> SessionCookieUtils::s_credentials;
 quint64 SessionCookieUtils::s_storeGeneration = 0;
 
-static const QString kPasswordKey = QStringLiteral("_passwordJoomla");
-
 bool SessionCookieUtils::isSecretKey(const QString &key)
 {
-    return key == kPasswordKey;
+    return key == SessionKeys::kPasswordJoomla;
 }
 
 LocalStore &SessionCookieUtils::myLocalSO()

@@ -12,6 +12,7 @@
 #include "utils/joomlautils.h"
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
+#include "utils/sessionkeys.h"
 #include "utils/sessionmanagerutils.h"
 
 namespace quelvotest {
@@ -33,7 +34,7 @@ inline void freshAppState(bool firstAccessDone = true)
     SessionCookieUtils::reopen();
     SessionCookieUtils::setCredentialStore(std::make_unique<MemoryCredentialStore>());
     if (firstAccessDone)
-        SessionCookieUtils::setCookieVal(QStringLiteral("_first"), QStringLiteral("0"));
+        SessionCookieUtils::setCookieVal(SessionKeys::kFirst, QStringLiteral("0"));
     JoomlaUtils::resetForTests();
     reportARunningWindow();
     PushManager::resetForTests();
