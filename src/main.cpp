@@ -1,6 +1,5 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -59,6 +58,8 @@ int main(int argc, char *argv[])
     QObject::connect(&application, &quelvo::facebookLogoutRequested, &application,
                      &FacebookManagerUtilsSpreadium::doLogout);
     AlertCadastrar::setFacebookLogin(&FacebookManagerUtilsSpreadium::initializeFacebook);
+    // Pictures not laid out yet ask for the size of the area the view stack shows its views in.
+    ImageOrvani_01::setViewNavigator(application.mainvn());
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
@@ -70,7 +71,6 @@ int main(int argc, char *argv[])
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
-    ImageOrvani_01::setViewNavigator(window->findChild<QQuickItem *>(QStringLiteral("mainvn")));
     QObject::connect(&application, &quelvo::deviceCheckRequested, &application, [] { RenderElemento::init(); });
     application.start(window);
 

@@ -3,6 +3,7 @@
 #include "components/cache/imagecache.h"
 #include "components/imagedisplay.h"
 #include "platform/logging.h"
+#include "platform/viewnavigator.h"
 
 #include <QBuffer>
 #include <QFuture>
@@ -18,7 +19,7 @@
 
 namespace {
 
-QPointer<QQuickItem> s_viewNavigator;
+QPointer<ViewNavigator> s_viewNavigator;
 
 bool isNullSource(const QVariant &source)
 {
@@ -101,12 +102,12 @@ QString ImageOrvani_01::withSizeHint(const QString &address, qreal width, qreal 
            QLatin1String("&image_height=") + hintNumber(height);
 }
 
-void ImageOrvani_01::setViewNavigator(QQuickItem *navigator)
+void ImageOrvani_01::setViewNavigator(ViewNavigator *navigator)
 {
     s_viewNavigator = navigator;
 }
 
-QQuickItem *ImageOrvani_01::viewNavigator()
+ViewNavigator *ImageOrvani_01::viewNavigator()
 {
     return s_viewNavigator;
 }
@@ -163,10 +164,9 @@ QSizeF ImageOrvani_01::hintSize() const
 {
     if (width() != 0 && height() != 0)
         return size();
-    QQuickItem *navigator = s_viewNavigator;
-    if (!navigator && window())
-        navigator = window()->contentItem();
-    return navigator ? navigator->size() : QSizeF(0, 0);
+    if (const ViewNavigator *navigator = s_viewNavigator)
+        return QSizeF(navigator->width(), navigator->height());
+    return window() ? window()->contentItem()->size() : QSizeF(0, 0);
 }
 
 void ImageOrvani_01::startLoad(const QString &address)

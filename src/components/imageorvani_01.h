@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class ViewNavigator;
+
 class ContentCache;
 class ImageDisplay;
 
@@ -71,10 +73,10 @@ public:
     // The shortest decimal text that reads back as value: 320, 213.5.
     static QString hintNumber(qreal value);
 
-    // The item whose size a component that is not laid out yet asks for (the app's view
-    // navigator). Without one, the component's window is used.
-    static void setViewNavigator(QQuickItem *navigator);
-    static QQuickItem *viewNavigator();
+    // The view stack whose size (the area its host gives the views) a component that is not
+    // laid out yet asks for: the app's `mainvn`. Without one, the component's window is used.
+    static void setViewNavigator(ViewNavigator *navigator);
+    static ViewNavigator *viewNavigator();
 
 signals:
     void sourceChanged();

@@ -3,6 +3,7 @@
 #include "components/cache/contentcache.h"
 #include "components/cache/imagecache.h"
 #include "components/imageorvani_01.h"
+#include "platform/viewnavigator.h"
 
 #include "contentserver.h"
 
@@ -146,8 +147,9 @@ void TestImageOrvani::hintSizeComesFromTheComponentOrTheNavigator()
     QFETCH(QString, expectedWidth);
     QFETCH(QString, expectedHeight);
 
-    QQuickItem navigator;
-    navigator.setSize(QSizeF(480, 800));
+    ViewNavigator navigator;
+    navigator.setWidth(480);
+    navigator.setHeight(800);
     ImageOrvani_01::setViewNavigator(&navigator);
 
     auto c = component(own.width(), own.height());
