@@ -131,7 +131,7 @@ PopupManager::~PopupManager()
     // back into it from its destructor.
     s_manager = nullptr;
     s_managerGone = true;
-    for (const QPointer<Popup> &p : std::exchange(m_open, {})) {
+    for (const QPointer<Popup> &p : m_list.clear()) {
         if (p)
             p->managerGone();
     }
@@ -158,18 +158,10 @@ PopupManager *PopupManager::create(QQmlEngine *, QJSEngine *)
 QList<QObject *> PopupManager::popups() const
 {
     QList<QObject *> list;
-    for (const QPointer<Popup> &p : m_open) {
+    for (const QPointer<Popup> &p : m_list.m_rows) {
         if (p)
             list << p.data();
     }
-    return list;
-}
-
-QVariantList PopupManager::popupsForQml() const
-{
-    QVariantList list;
-    for (QObject *p : popups())
-        list << QVariant::fromValue(p);
     return list;
 }
 
@@ -191,19 +183,62 @@ void PopupManager::setApplicationBackground(const QColor &color)
 
 void PopupManager::add(Popup *popup)
 {
-    m_open.append(popup);
-    emit popupsChanged();
+    m_list.append(popup);
 }
 
 void PopupManager::remove(Popup *popup)
 {
-    m_open.removeAll(popup);
-    emit popupsChanged();
+    m_list.remove(popup);
+}
+
+int PopupList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant PopupList::data(const QModelIndex &index, int role) const
+{
+    if (role != PopupRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    return QVariant::fromValue(m_rows.at(index.row()).data());
+}
+
+QHash<int, QByteArray> PopupList::roleNames() const
+{
+    return {{PopupRole, QByteArrayLiteral("popup")}};
+}
+
+void PopupList::append(Popup *popup)
+{
+    const int row = int(m_rows.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows.append(popup);
+    endInsertRows();
+}
+
+void PopupList::remove(Popup *popup)
+{
+    const int row = int(m_rows.indexOf(popup));
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}
+
+QList<QPointer<Popup>> PopupList::clear()
+{
+    if (m_rows.isEmpty())
+        return {};
+    beginResetModel();
+    QList<QPointer<Popup>> rows = std::exchange(m_rows, {});
+    endResetModel();
+    return rows;
 }
 
 void PopupManager::reset()
 {
-    const QList<QPointer<Popup>> open = m_open;
+    const QList<QPointer<Popup>> open = m_list.m_rows;
     for (const QPointer<Popup> &p : open) {
         if (p)
             p->close(false);

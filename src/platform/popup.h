@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -91,13 +92,38 @@ private:
     EventDispatcher::ListenerId m_backKey = 0;
 };
 
+// The open pop-ups as a list model (role "popup"), for the window's pop-up layer: an opening
+// inserts one row and a close removes one, so the layouts of the others stay as they are.
+class PopupList : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The pop-up manager owns it.")
+public:
+    enum Role { PopupRole = Qt::UserRole + 1 };
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    friend class PopupManager;
+    void append(Popup *popup);
+    void remove(Popup *popup);
+    // Empties the list; returns the pop-ups it held.
+    QList<QPointer<Popup>> clear();
+
+    QList<QPointer<Popup>> m_rows;
+};
+
 // The open pop-ups, in opening order, for the window's pop-up layer.
 class PopupManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantList popups READ popupsForQml NOTIFY popupsChanged)
+    Q_PROPERTY(PopupList *popups READ popupList CONSTANT)
     Q_PROPERTY(QSizeF applicationSize READ applicationSize WRITE setApplicationSize NOTIFY applicationSizeChanged)
     Q_PROPERTY(QColor applicationBackground READ applicationBackground NOTIFY applicationBackgroundChanged)
 public:
@@ -106,12 +132,12 @@ public:
     ~PopupManager() override;
 
     QList<QObject *> popups() const;
-    QVariantList popupsForQml() const;
-    int openCount() const { return int(m_open.size()); }
+    PopupList *popupList() { return &m_list; }
+    int openCount() const { return m_list.rowCount(); }
     template <typename T> QList<T *> open() const
     {
         QList<T *> list;
-        for (const QPointer<Popup> &p : m_open) {
+        for (const QPointer<Popup> &p : m_list.m_rows) {
             if (auto *t = qobject_cast<T *>(p.data()))
                 list << t;
         }
@@ -129,7 +155,6 @@ public:
     void reset();
 
 signals:
-    void popupsChanged();
     void applicationSizeChanged();
     void applicationBackgroundChanged();
 
@@ -141,7 +166,7 @@ private:
     void add(Popup *popup);
     void remove(Popup *popup);
 
-    QList<QPointer<Popup>> m_open;
+    PopupList m_list;
     QPointer<BackKeyRouter> m_router;
     QSizeF m_appSize{480, 800};
     QColor m_background{Qt::white};

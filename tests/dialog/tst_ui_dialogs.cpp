@@ -18,6 +18,7 @@ private slots:
     void cleanup();
     void layouts_data();
     void layouts();
+    void openLayoutsStayAsOthersComeAndGo();
 
 private:
     QQuickItem *find(const QString &name) const;
@@ -118,6 +119,34 @@ void TestUiDialogs::layouts()
         QTest::qWait(250); // let the fade-in finish for the picture
         m_view->grabWindow().save(folder + "/dialog-" + QString(QTest::currentDataTag()).replace(' ', '-') + ".png");
     }
+}
+
+// Opening and closing a pop-up leaves the layouts of the others as they are: the text typed
+// into the report form stays on screen, and no dialog fades in again.
+void TestUiDialogs::openLayoutsStayAsOthersComeAndGo()
+{
+    m_view->resize(480, 800);
+    m_view->show();
+    auto *form = new Alert;
+    form->show(QString(), QString::fromLatin1(Alert::kReportForm));
+    QTRY_VERIFY(find("reportForm"));
+    QPointer<QQuickItem> formLayout = find("reportForm");
+    QQuickItem *reason = find("textarea_dentexto");
+    QVERIFY(reason);
+    reason->setProperty("text", QStringLiteral("Conteúdo ofensivo"));
+    QCOMPARE(form->textareaDentexto(), QStringLiteral("Conteúdo ofensivo"));
+
+    Alert *message = Alert::showMessage(QStringLiteral("Outra mensagem"));
+    QTRY_VERIFY(find("message"));
+    (new AlertRetryInternet)->show();
+    QTRY_VERIFY(find("ehPraOutro"));
+    message->acknowledge();
+    QTRY_COMPARE(PopupManager::instance()->openCount(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY2(formLayout, "the report form's layout was made again");
+    QCOMPARE(find("textarea_dentexto")->property("text").toString(), QStringLiteral("Conteúdo ofensivo"));
+    QCOMPARE(form->textareaDentexto(), QStringLiteral("Conteúdo ofensivo"));
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiDialogs)

@@ -72,6 +72,7 @@ Item {
                 TextAreaRestrictVelisaDurvane {
                     id: reason
                     anchors.fill: parent
+                    area.objectName: "textarea_dentexto"
                     anchors.margins: 8
                     area.placeholderText: qsTrId("ALERT_DENUNCIA_DICA")
                     area.font.pixelSize: 18

@@ -12,7 +12,7 @@ Item {
 
         delegate: Item {
             id: slot
-            required property var modelData
+            required property Core.Popup popup
             anchors.fill: parent
 
             Rectangle {
@@ -29,8 +29,8 @@ Item {
             Loader {
                 id: loader
                 anchors.fill: parent
-                Component.onCompleted: setSource("qrc:/Quelvo/Ui/" + slot.modelData.layoutName + ".qml",
-                                                 { popup: slot.modelData })
+                Component.onCompleted: setSource("qrc:/Quelvo/Ui/" + slot.popup.layoutName + ".qml",
+                                                 { popup: slot.popup })
             }
         }
     }
