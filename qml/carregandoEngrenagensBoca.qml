@@ -10,13 +10,17 @@ Item {
 
     // One turn of the large gear per cycle; the small one turns 12/8 as fast, the other way.
     property real phase
+    // Whether the gears turn while shown; they stand still otherwise.
+    property bool turning: true
+    readonly property alias spinning: spin.running
 
     NumberAnimation on phase {
+        id: spin
         from: 0
         to: 1
         duration: 3000
         loops: Animation.Infinite
-        running: root.visible
+        running: root.visible && root.turning
     }
 
     // The outline of a gear centred in a square of side 2 * (pitch + 0.8 * module), with a hub hole

@@ -63,6 +63,14 @@ Item {
         }
     }
 
+    // The gears turn only while a load is under way where it can be seen.
+    Binding {
+        target: gears.item
+        property: "turning"
+        value: skin.hostComponent.gearsTurning
+        when: gears.status === Loader.Ready
+    }
+
     states: [
         State {
             name: "uninitialized"

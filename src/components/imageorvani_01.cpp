@@ -75,6 +75,9 @@ ImageOrvani_01::ImageOrvani_01(QQuickItem *parent)
     setCursor(Qt::PointingHandCursor);
 #endif
     followParentSize();
+    connect(this, &QQuickItem::visibleChanged, this, &ImageOrvani_01::updateGearsTurning);
+    connect(this, &QQuickItem::opacityChanged, this, &ImageOrvani_01::updateGearsTurning);
+    connect(this, &ImageOrvani_01::skinStateChanged, this, &ImageOrvani_01::updateGearsTurning);
 }
 
 ImageOrvani_01::~ImageOrvani_01() = default;
@@ -315,15 +318,66 @@ void ImageOrvani_01::geometryChange(const QRectF &newGeometry, const QRectF &old
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (m_skinItem)
         m_skinItem->setSize(newGeometry.size());
+    updateGearsTurning();
 }
 
 void ImageOrvani_01::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemParentHasChanged)
+    if (change == ItemParentHasChanged) {
         followParentSize();
-    else if (change == ItemEnabledHasChanged)
+    } else if (change == ItemEnabledHasChanged) {
         emit skinStateChanged();
+    } else if (change == ItemSceneChange) {
+        watchWindow();
+        updateGearsTurning();
+    }
+}
+
+void ImageOrvani_01::watchWindow()
+{
+    if (m_window == window())
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    disconnect(m_frameCheck);
+    m_window = window();
+    if (m_window) {
+        connect(m_window, &QWindow::visibilityChanged, this, &ImageOrvani_01::updateGearsTurning);
+        connect(m_window, &QWindow::widthChanged, this, &ImageOrvani_01::updateGearsTurning);
+        connect(m_window, &QWindow::heightChanged, this, &ImageOrvani_01::updateGearsTurning);
+    }
+}
+
+bool ImageOrvani_01::inSight() const
+{
+    QQuickWindow *shownIn = window();
+    if (!shownIn || !shownIn->isVisible() || shownIn->visibility() == QWindow::Minimized || !isVisible())
+        return false;
+    QRectF seen = mapRectToScene(boundingRect()).intersected(QRectF(QPointF(0, 0), shownIn->size()));
+    for (const QQuickItem *item = this; item && !seen.isEmpty(); item = item->parentItem()) {
+        if (item->opacity() <= 0)
+            return false;
+        if (item != this && item->clip())
+            seen = seen.intersected(item->mapRectToScene(item->boundingRect()));
+    }
+    return !seen.isEmpty();
+}
+
+void ImageOrvani_01::updateGearsTurning()
+{
+    // While a load is under way, every frame of the window checks again: a list that scrolls or
+    // a page that slides moves the component into sight or out of it without telling it.
+    const bool loading = m_loadState == LoadState::Loading && isEnabled();
+    if (loading && m_window && !m_frameCheck)
+        m_frameCheck = connect(m_window, &QQuickWindow::afterAnimating, this, &ImageOrvani_01::updateGearsTurning);
+    else if (!loading && m_frameCheck)
+        disconnect(m_frameCheck);
+    const bool turning = loading && inSight();
+    if (turning == m_gearsTurning)
+        return;
+    m_gearsTurning = turning;
+    emit gearsTurningChanged();
 }
 
 void ImageOrvani_01::followParentSize()

@@ -17,6 +17,7 @@ class ViewNavigator;
 
 class ContentCache;
 class ImageDisplay;
+class QQuickWindow;
 
 class ImageOrvani_01 : public QQuickItem
 {
@@ -28,6 +29,10 @@ class ImageOrvani_01 : public QQuickItem
     Q_PROPERTY(QUrl loadedUrl READ loadedUrl NOTIFY loadedUrlChanged)
     // "uninitialized", "loading", "ready", "invalid" or "disabled".
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
+    // Whether the skin's gears turn: only while a load is under way and the component can be seen
+    // (shown, in its window's area and its clipping parents', not fully transparent, the window
+    // on screen). Nothing to load or out of sight: the gears stand still and cost no frames.
+    Q_PROPERTY(bool gearsTurning READ gearsTurning NOTIFY gearsTurningChanged)
     Q_PROPERTY(qint64 bytesLoaded READ bytesLoaded NOTIFY progressChanged)
     Q_PROPERTY(qint64 bytesTotal READ bytesTotal NOTIFY progressChanged)
     // bytesLoaded / bytesTotal, 0 while the total is unknown.
@@ -51,6 +56,7 @@ public:
     QUrl loadedUrl() const { return m_loadedUrl; }
     LoadState loadState() const { return m_loadState; }
     QString skinState() const;
+    bool gearsTurning() const { return m_gearsTurning; }
     // The picture shown (null while there is none).
     QImage image() const { return m_image; }
     qint64 bytesLoaded() const { return m_bytesLoaded; }
@@ -82,6 +88,7 @@ signals:
     void sourceChanged();
     void loadedUrlChanged();
     void skinStateChanged();
+    void gearsTurningChanged();
     void imageChanged();
     void progressChanged();
     void skinChanged();
@@ -102,6 +109,9 @@ private:
     void setProgress(qint64 loaded, qint64 total);
     void followParentSize();
     void makeSkin();
+    void watchWindow();
+    bool inSight() const;
+    void updateGearsTurning();
 
     ContentCache *m_vCache;
     QVariant m_source;
@@ -117,4 +127,7 @@ private:
     QPointer<QQuickItem> m_sizeParent;
     QColor m_backgroundColor;
     qreal m_backgroundAlpha = 1.0;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frameCheck;
+    bool m_gearsTurning = false;
 };

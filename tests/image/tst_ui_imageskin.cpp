@@ -15,6 +15,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -103,6 +104,16 @@ Window {
         Loader { width: 42; height: 42; source: "qrc:/Quelvo/Ui/vd_logo_parado.qml" }
     }
     Rectangle {
+        objectName: "clipBox"
+        x: 420; y: 440; width: 50; height: 50; clip: true
+        // Loads where the box's clip hides it, until a test moves it in.
+        Item {
+            objectName: "clipped"
+            y: 60; width: 50; height: 50
+            Core.ImageOrvani_01 { id: clipped; source: window.stalled + "?clipped" }
+        }
+    }
+    Rectangle {
         x: 270; y: 640; width: 195; height: 150; color: "white"
         // A full carousel page, its skin named by the theme.
         Core.ImageOrvani_01 { id: themed; objectName: "themed"; skin: Core.LayoutUtils.layoutAtual.getImageSkin; source: window.picture }
@@ -124,6 +135,8 @@ private slots:
     void plainSkinFromTheBaseProfile();
     void nullFromQmlIsIgnored();
     void gearsTurnWhileShown();
+    void gearsTurnOnlyWhileLoadingInSight();
+    void screenOfPicturesWithNothingToLoadDrawsNoFrames();
     void screenshot();
 
 private:
@@ -190,13 +203,15 @@ void TestUiImageSkin::skinShowsEachState_data()
     QTest::addColumn<bool>("logo");
     QTest::addColumn<bool>("picture");
     QTest::addColumn<qreal>("alpha");
+    QTest::addColumn<bool>("turning");
 
-    // The range keeps its place under the gears before any load, unseen.
-    QTest::newRow("uninitialized") << "uninitialized" << true << false << false << false << 1.0;
-    QTest::newRow("loading") << "loading" << true << true << false << false << 1.0;
-    QTest::newRow("ready") << "ready" << false << false << false << true << 1.0;
-    QTest::newRow("invalid") << "invalid" << false << false << true << false << 1.0;
-    QTest::newRow("disabled") << "disabled" << false << false << false << true << 0.5;
+    // The range keeps its place under the gears before any load, unseen; with nothing to load
+    // the gears stand still.
+    QTest::newRow("uninitialized") << "uninitialized" << true << false << false << false << 1.0 << false;
+    QTest::newRow("loading") << "loading" << true << true << false << false << 1.0 << true;
+    QTest::newRow("ready") << "ready" << false << false << false << true << 1.0 << false;
+    QTest::newRow("invalid") << "invalid" << false << false << true << false << 1.0 << false;
+    QTest::newRow("disabled") << "disabled" << false << false << false << true << 0.5 << false;
 }
 
 void TestUiImageSkin::skinShowsEachState()
@@ -207,6 +222,7 @@ void TestUiImageSkin::skinShowsEachState()
     QFETCH(bool, logo);
     QFETCH(bool, picture);
     QFETCH(qreal, alpha);
+    QFETCH(bool, turning);
 
     ImageOrvani_01 *c = cell(id.toLatin1());
     QVERIFY(c);
@@ -232,6 +248,9 @@ void TestUiImageSkin::skinShowsEachState()
     QCOMPARE(display->isVisible() && !display->image().isNull() && !display->paintedRect().isEmpty(), picture);
     if (id == "loading")
         QCOMPARE(range->property("position").toReal(), 0.5);
+    QCOMPARE(c->gearsTurning(), turning);
+    if (QObject *drawn = gearsLoader->property("item").value<QObject *>())
+        QTRY_COMPARE(drawn->property("spinning").toBool(), turning);
 }
 
 void TestUiImageSkin::themeAndFacadeFromQml()
@@ -288,6 +307,100 @@ void TestUiImageSkin::gearsTurnWhileShown()
     QVERIFY(gears);
     const qreal start = gears->property("phase").toReal();
     QVERIFY(QTest::qWaitFor([&] { return gears->property("phase").toReal() != start; }, 5000));
+}
+
+void TestUiImageSkin::gearsTurnOnlyWhileLoadingInSight()
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_window.get());
+    ImageOrvani_01 *loading = cell("loading");
+    ImageOrvani_01 *clipped = cell("clipped");
+    QVERIFY(QTest::qWaitFor([&] { return clipped->skinState() == "loading"; }, 10000));
+    QVERIFY(loading->gearsTurning());
+    QVERIFY(!clipped->gearsTurning()); // under its box's clip
+
+    // Moved into the clip's area by its parent, which tells the component nothing: the next
+    // frame shows it.
+    auto *clippedHolder = m_window->findChild<QQuickItem *>("clipped");
+    clippedHolder->setY(0);
+    QTRY_VERIFY(clipped->gearsTurning());
+    clippedHolder->setY(60);
+    QTRY_VERIFY(!clipped->gearsTurning());
+
+    // A parent hidden, fully transparent or moved off the window.
+    QQuickItem *holder = loading->parentItem();
+    holder->setVisible(false);
+    QVERIFY(!loading->gearsTurning());
+    holder->setVisible(true);
+    QVERIFY(loading->gearsTurning());
+    holder->setOpacity(0);
+    QTRY_VERIFY(!loading->gearsTurning());
+    holder->setOpacity(1);
+    QTRY_VERIFY(loading->gearsTurning());
+    QQuickItem *cellItem = holder->parentItem();
+    const qreal x = cellItem->x();
+    cellItem->setX(-1000);
+    QTRY_VERIFY(!loading->gearsTurning());
+    cellItem->setX(x);
+    QTRY_VERIFY(loading->gearsTurning());
+
+    // The window off the screen.
+    window->hide();
+    QVERIFY(!loading->gearsTurning());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(loading->gearsTurning());
+}
+
+// With nothing loading, a screen full of picture components asks for no frame at all (no
+// animation runs), so the app sits idle.
+void TestUiImageSkin::screenOfPicturesWithNothingToLoadDrawsNoFrames()
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(R"(
+import QtQuick
+import QtQuick.Window
+import Quelvo.Core as Core
+Window {
+    width: 480; height: 800; visible: true
+    Grid {
+        columns: 4
+        Repeater {
+            id: pictures
+            model: 20
+            Item { width: 120; height: 160; Core.ImageOrvani_01 { } }
+        }
+    }
+}
+)",
+                      QUrl(QStringLiteral("qrc:/tests/IdleScene.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QList<ImageOrvani_01 *> pictures;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (auto *picture = qobject_cast<ImageOrvani_01 *>(item))
+            pictures << picture;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(window->contentItem());
+    QCOMPARE(pictures.size(), 20);
+    for (const ImageOrvani_01 *picture : pictures) {
+        QCOMPARE(picture->skinState(), "uninitialized");
+        QVERIFY(!picture->gearsTurning());
+    }
+    // Once the first frames are drawn, a stretch of 300 ms passes without one (an animation would
+    // draw one about every 16 ms).
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    bool idle = false;
+    for (int tries = 0; tries < 10 && !idle; ++tries) {
+        frames.clear();
+        QTest::qWait(300);
+        idle = frames.isEmpty();
+    }
+    QVERIFY(idle);
 }
 
 void TestUiImageSkin::screenshot()
