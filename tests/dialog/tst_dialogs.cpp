@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "recordingrequesthost.h"
 #include "contentserver.h"
 #include "components/buttons/twolabelbutton.h"
 #include "components/kesto/dialog/alert.h"
@@ -12,16 +13,14 @@
 
 // The application side: app events, the overlay, real retry dialogs, and the app's own
 // back-key handler at its usual priority.
-class DialogHost : public RequestServiceHost
+class DialogHost : public RecordingRequestHost
 {
 public:
-    EventDispatcher events;
-    QList<bool> waiting;
     int appBackKeys = 0;
     BackKeyRouter router;
     QObject context;
 
-    DialogHost()
+    DialogHost() : RecordingRequestHost(true)
     {
         router.addHandler(
             &context,
@@ -31,9 +30,6 @@ public:
             },
             BackKeyRouter::kAppPriority);
     }
-    EventDispatcher &appEvents() override { return events; }
-    void setPopupWaiting(bool on) override { waiting << on; }
-    void openRetryDialog(RetryDialog kind) override { ::openRetryDialog(kind); }
     bool pressBack()
     {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

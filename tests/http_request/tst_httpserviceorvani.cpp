@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "recordingrequesthost.h"
 #include "contentserver.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "events/appevents.h"
@@ -10,35 +11,6 @@
 using namespace AppEvents;
 
 using RetryDialog = RequestServiceHost::RetryDialog;
-
-// Stands in for the application: records the overlay, the dialogs and the app events.
-class TestHost : public RequestServiceHost
-{
-public:
-    EventDispatcher events;
-    QList<bool> waiting;
-    QList<RetryDialog> dialogs;
-    QStringList log; // "waiting:false", "dialog", app events
-    QObject context;
-
-    TestHost()
-    {
-        for (QLatin1String name : {kExibirPopupRetry, kInternetFuncionou})
-            events.addEventListener(name, &context, [this](AppEvent &e) { log << e.type(); });
-    }
-    EventDispatcher &appEvents() override { return events; }
-    void setPopupWaiting(bool on) override
-    {
-        waiting << on;
-        log << QStringLiteral("waiting:%1").arg(on ? "true" : "false");
-    }
-    void openRetryDialog(RetryDialog kind) override
-    {
-        dialogs << kind;
-        log << QStringLiteral("dialog");
-    }
-    void tryAgain() { events.dispatchEvent(kInternetTentarNovamente); }
-};
 
 // Counts what reaches a caller's result and fault handlers on the services it watches.
 struct CallerCounts : QObject
@@ -88,7 +60,7 @@ private:
     bool waitForAnswers(int &count, int expected);
 
     ContentServer *m_server = nullptr;
-    TestHost *m_host = nullptr;
+    RecordingRequestHost *m_host = nullptr;
 };
 
 void TestHttpServiceOrvani::initTestCase()
@@ -106,7 +78,7 @@ void TestHttpServiceOrvani::init()
     ResourceBundle::instance()->setLocaleChain({QStringLiteral("pt_BR")});
     m_server->resetScripts();
     m_server->clearLog();
-    m_host = new TestHost;
+    m_host = new RecordingRequestHost;
     HTTPServiceOrvani::setHost(m_host);
 }
 

@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "recordingdialog.h"
 #include "appstate.h"
 #include "contentserver.h"
 #include "components/kesto/dialog/alertcadastrar.h"
@@ -24,18 +25,6 @@ using namespace AppEvents;
 using namespace ViewNames;
 
 namespace {
-
-class RecordingDialog : public ConfirmationDialog
-{
-public:
-    void showConfirmation(const QString &text, QObject *, Closed closed) override
-    {
-        texts << text;
-        this->closed.push_back(std::move(closed));
-    }
-    QStringList texts;
-    std::vector<Closed> closed;
-};
 
 const QVariantMap visao(const char *word)
 {

@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "recordingrequesthost.h"
 #include "appstate.h"
 #include "contentserver.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
@@ -6,16 +7,6 @@
 #include "utils/joomlautils.h"
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
-
-class NullHost : public RequestServiceHost
-{
-public:
-    EventDispatcher events;
-    int dialogs = 0;
-    EventDispatcher &appEvents() override { return events; }
-    void setPopupWaiting(bool) override {}
-    void openRetryDialog(RetryDialog) override { ++dialogs; }
-};
 
 class TestPushManager : public QObject
 {
@@ -33,7 +24,7 @@ private slots:
 private:
     void login(const QString &user, const QString &hash);
     ContentServer *m_server = nullptr;
-    NullHost m_host;
+    RecordingRequestHost m_host;
     FakePushClient::Config m_config;
     QList<QPointer<FakePushClient>> m_clients;
     QStringList m_senderIds;
@@ -137,7 +128,7 @@ void TestPushManager::noPushSupport()
     // A request the service would send is logged on arrival; give it a generous chance.
     QVERIFY(!m_server->waitForRequest("registerpush", 300));
     QCOMPARE(JoomlaUtils::deviceId(), QString());
-    QCOMPARE(m_host.dialogs, 0);
+    QCOMPARE(m_host.dialogs.size(), 0);
 }
 
 void TestPushManager::messageChangesNothing()

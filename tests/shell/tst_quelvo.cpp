@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "recordingdialog.h"
 
 #include "events/appevents.h"
 #include "platform/appsettings.h"
@@ -80,18 +81,6 @@ public:
 
 protected:
     void creationComplete() override { quelvo::instance()->btnVoltar()->setVisible(false); }
-};
-
-class RecordingDialog : public ConfirmationDialog
-{
-public:
-    void showConfirmation(const QString &text, QObject *, Closed closed) override
-    {
-        texts << text;
-        this->closed.push_back(std::move(closed));
-    }
-    QStringList texts;
-    std::vector<Closed> closed;
 };
 
 class RecordingPendingAction : public PendingAction
