@@ -382,7 +382,7 @@ void quelvo::showExitAppDialogConfirmation()
 
 void quelvo::logoDoHeader_clickHandler()
 {
-    const QVariantMap data{{QStringLiteral("visao_salvo"), QStringLiteral("vim_do_logo")}};
+    const QVariantMap data{{kVisaoSalvo, QStringLiteral("vim_do_logo")}};
     const QString active = activeClass(m_mainvn);
     if (active != kViewQuelvoHome && active != kViewVelisaFotos && active != kViewVelisaVideos) {
         if (m_menuIsOpened)

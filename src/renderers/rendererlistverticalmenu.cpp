@@ -13,7 +13,6 @@
 namespace {
 using namespace ViewNames;
 
-const QString kVisaoSalvo = QStringLiteral("visao_salvo");
 const QString kInicio = QStringLiteral("inicio");
 const QString kVimDoMenu = QStringLiteral("vimDoMenu");
 const QString kOrigemPadrao = QStringLiteral("origemPadrao");

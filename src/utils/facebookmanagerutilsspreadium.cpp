@@ -7,6 +7,7 @@
 #include "platform/facebookclient.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
+#include "utils/usersession.h"
 #include "views/viewnames.h"
 
 #include <QSharedPointer>
@@ -135,11 +136,11 @@ void FacebookManagerUtilsSpreadium::loginService_resultHandler(const QVariant &a
     const double code = answerreaders::numberOf(success, &isNumber);
     if (isNumber && code == 1) {
         const QVariantMap user{
-            {QStringLiteral("nomeCompleto"), answerreaders::recordValue(record, QStringLiteral("nome"))},
-            {QStringLiteral("usernameJoomla"), answerreaders::recordValue(record, QStringLiteral("login"))},
+            {UserRecord::kNomeCompleto, answerreaders::recordValue(record, QStringLiteral("nome"))},
+            {UserRecord::kUsernameJoomla, answerreaders::recordValue(record, QStringLiteral("login"))},
             {QStringLiteral("usernameFacebook"), answerreaders::recordValue(record, QStringLiteral("username"))},
-            {QStringLiteral("passwordJoomla"), answerreaders::recordValue(record, QStringLiteral("pwdHash"))},
-            {QStringLiteral("isFacebookUser"), true},
+            {UserRecord::kPasswordJoomla, answerreaders::recordValue(record, QStringLiteral("pwdHash"))},
+            {UserRecord::kIsFacebookUser, true},
         };
         if (app) {
             app->doLogin(user);

@@ -6,11 +6,9 @@
 #include "utils/sessioncookieutils.h"
 #include "utils/sessionkeys.h"
 
-using namespace SessionKeys;
-
 QString UserSession::storedUserName()
 {
-    const QString name = SessionCookieUtils::getCookieVal(kUsernameJoomla).toString();
+    const QString name = SessionCookieUtils::getCookieVal(SessionKeys::kUsernameJoomla).toString();
     if (name.size() <= 2 || name == QLatin1String("null") || name == QLatin1String("undefined") ||
         !OperationalSystemUtils::isMobileDevice())
         return QString();
@@ -23,21 +21,22 @@ void UserSession::restore()
     if (name.isEmpty())
         return;
     // A stored login is restored only when its hash can be read.
-    const std::optional<QString> hash = SessionCookieUtils::credentialStore().readSecret(kPasswordJoomla);
+    const std::optional<QString> hash = SessionCookieUtils::credentialStore().readSecret(SessionKeys::kPasswordJoomla);
     if (!hash)
         return;
     JoomlaUtils::setUsernameJoomla(name);
     JoomlaUtils::setPasswordJoomla(*hash);
-    JoomlaUtils::setIsUserLogged(SessionCookieUtils::getCookieVal(kIsLogged).toString() == QLatin1String("true"));
-    JoomlaUtils::setFullNameJoomla(SessionCookieUtils::getCookieVal(kFullname).toString());
+    JoomlaUtils::setIsUserLogged(SessionCookieUtils::getCookieVal(SessionKeys::kIsLogged).toString() ==
+                                 QLatin1String("true"));
+    JoomlaUtils::setFullNameJoomla(SessionCookieUtils::getCookieVal(SessionKeys::kFullname).toString());
 }
 
 void UserSession::setJoomlaUtilsValues(const QVariantMap &user)
 {
-    JoomlaUtils::setFullNameJoomla(user.value(QStringLiteral("nomeCompleto")).toString());
-    JoomlaUtils::setUsernameJoomla(user.value(QStringLiteral("usernameJoomla")).toString());
-    JoomlaUtils::setPasswordJoomla(user.value(QStringLiteral("passwordJoomla")).toString());
-    const QVariant facebook = user.value(QStringLiteral("isFacebookUser"));
+    JoomlaUtils::setFullNameJoomla(user.value(UserRecord::kNomeCompleto).toString());
+    JoomlaUtils::setUsernameJoomla(user.value(UserRecord::kUsernameJoomla).toString());
+    JoomlaUtils::setPasswordJoomla(user.value(UserRecord::kPasswordJoomla).toString());
+    const QVariant facebook = user.value(UserRecord::kIsFacebookUser);
     if (facebook.isValid() && !facebook.isNull())
         JoomlaUtils::isFacebookUser(facebook.toBool());
     JoomlaUtils::setIsUserLogged(true);
@@ -45,11 +44,11 @@ void UserSession::setJoomlaUtilsValues(const QVariantMap &user)
 
 void UserSession::setSessionCookieValues(const QVariantMap &user)
 {
-    SessionCookieUtils::setCookieVal(kFullname, user.value(QStringLiteral("nomeCompleto")).toString());
-    SessionCookieUtils::setCookieVal(kUsernameJoomla, user.value(QStringLiteral("usernameJoomla")).toString());
+    SessionCookieUtils::setCookieVal(SessionKeys::kFullname, user.value(UserRecord::kNomeCompleto).toString());
+    SessionCookieUtils::setCookieVal(SessionKeys::kUsernameJoomla, user.value(UserRecord::kUsernameJoomla).toString());
     // The hash goes to the protected credential store, never to the plain store.
-    SessionCookieUtils::setCookieVal(kPasswordJoomla, user.value(QStringLiteral("passwordJoomla")).toString());
-    SessionCookieUtils::setCookieVal(kIsLogged, true);
+    SessionCookieUtils::setCookieVal(SessionKeys::kPasswordJoomla, user.value(UserRecord::kPasswordJoomla).toString());
+    SessionCookieUtils::setCookieVal(SessionKeys::kIsLogged, true);
 }
 
 void UserSession::logIn(const QVariantMap &user)
@@ -67,7 +66,7 @@ void UserSession::logOut()
     JoomlaUtils::setUsernameJoomla(QString());
     JoomlaUtils::setPasswordJoomla(QString());
     JoomlaUtils::isFacebookUser(false);
-    SessionCookieUtils::setCookieVal(kUsernameJoomla, QString());
-    SessionCookieUtils::setCookieVal(kFullname, QString());
-    SessionCookieUtils::removeCookieVal(kPasswordJoomla);
+    SessionCookieUtils::setCookieVal(SessionKeys::kUsernameJoomla, QString());
+    SessionCookieUtils::setCookieVal(SessionKeys::kFullname, QString());
+    SessionCookieUtils::removeCookieVal(SessionKeys::kPasswordJoomla);
 }

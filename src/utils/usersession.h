@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QVariantMap>
 
@@ -7,8 +8,14 @@
 // store, what a logout clears, and the restore of a stored login at start-up. The application
 // object's session members forward here and keep the navigation that goes with them.
 //
-// A user record holds nomeCompleto, usernameJoomla, passwordJoomla and isFacebookUser (the first
-// and the last may be absent).
+// A user record holds the fields of UserRecord (the full name and the Facebook flag may be absent).
+namespace UserRecord {
+inline constexpr QLatin1String kNomeCompleto{"nomeCompleto"};
+inline constexpr QLatin1String kUsernameJoomla{"usernameJoomla"};
+inline constexpr QLatin1String kPasswordJoomla{"passwordJoomla"};
+inline constexpr QLatin1String kIsFacebookUser{"isFacebookUser"};
+} // namespace UserRecord
+
 class UserSession
 {
 public:

@@ -17,4 +17,7 @@ inline constexpr QLatin1String kViewQuelvoBlogueiras{"ViewQuelvoBlogueiras"};
 inline constexpr QLatin1String kViewSobre{"ViewSobre"};
 inline constexpr QLatin1String kViewSobreVelisa{"ViewSobreVelisa"};
 
+// The navigation data's field that tells a screen where it was opened from.
+inline constexpr QLatin1String kVisaoSalvo{"visao_salvo"};
+
 } // namespace ViewNames
