@@ -311,6 +311,9 @@ void quelvo::setViewMenuX(qreal x)
 
 void quelvo::showVerticalMenu()
 {
+    // The menu does not open over a screen that stays until the app ends (the version lid).
+    if (!m_menuIsOpened && m_mainvn->activeView() && m_mainvn->activeView()->isFinal())
+        return;
     m_andaMenu.stop();
     m_closeMenu.stop();
     if (!m_viewMenuVisible) {
@@ -347,6 +350,9 @@ void quelvo::viewAdded()
     m_mainvn->setTitleContent({m_paiDoLogo});
     m_mainvn->setActionContent({m_grupoDoVoltar});
     m_events.dispatchEvent(AppEvents::kVouMudarDeView);
+    // The version lid lands: an open menu closes, so that none of its rows can lead away.
+    if (m_menuIsOpened && m_mainvn->activeView() && m_mainvn->activeView()->isFinal())
+        showVerticalMenu();
 }
 
 bool quelvo::appBackKeyHandler(const QKeyEvent *event)

@@ -46,6 +46,9 @@ public:
 
     // Whether the navigator's action bar shows while this screen is on top.
     virtual bool actionBarVisible() const { return true; }
+    // A final screen stays the active view until the app ends: once it is on top, its
+    // navigator carries out no further navigation call.
+    virtual bool isFinal() const { return false; }
 
     // Reloads the screen from its start, optionally for a search term. Returns false when the
     // screen has nothing to reload (the default).

@@ -59,9 +59,15 @@ bool ViewNavigator::knows(const QString &viewClass) const
     return false;
 }
 
+bool ViewNavigator::finalViewOnTop() const
+{
+    const View *top = activeView();
+    return top && top->isFinal();
+}
+
 void ViewNavigator::doPush(const QString &viewClass, const QVariant &data, Transition transition)
 {
-    if (!knows(viewClass))
+    if (finalViewOnTop() || !knows(viewClass))
         return;
     coverTop();
     m_stack.append(Entry{viewClass, data, nullptr});
@@ -70,7 +76,7 @@ void ViewNavigator::doPush(const QString &viewClass, const QVariant &data, Trans
 
 void ViewNavigator::doPop(Transition transition)
 {
-    if (m_stack.isEmpty())
+    if (m_stack.isEmpty() || finalViewOnTop())
         return;
     removeTop();
     if (m_stack.isEmpty())
@@ -81,7 +87,7 @@ void ViewNavigator::doPop(Transition transition)
 
 void ViewNavigator::doPopToFirst(Transition transition)
 {
-    if (m_stack.size() <= 1)
+    if (m_stack.size() <= 1 || finalViewOnTop())
         return;
     while (m_stack.size() > 1)
         removeTop();
@@ -90,7 +96,7 @@ void ViewNavigator::doPopToFirst(Transition transition)
 
 void ViewNavigator::doPopAll(Transition transition)
 {
-    if (m_stack.isEmpty())
+    if (m_stack.isEmpty() || finalViewOnTop())
         return;
     while (!m_stack.isEmpty())
         removeTop();
@@ -99,7 +105,7 @@ void ViewNavigator::doPopAll(Transition transition)
 
 void ViewNavigator::doReplace(const QString &viewClass, const QVariant &data, Transition transition)
 {
-    if (!knows(viewClass))
+    if (finalViewOnTop() || !knows(viewClass))
         return;
     if (!m_stack.isEmpty())
         removeTop();

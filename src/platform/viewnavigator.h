@@ -20,6 +20,7 @@ class ViewRegistry;
 //
 // Navigation is deferred: the calls made while one event is handled are carried out after it, one
 // after another in the order they were made; until then activeView and length stay as they were.
+// Once a final view (View::isFinal) is on top, the calls that reach it are dropped.
 // A covered view is destroyed (its data is kept with its stack entry) and made again from its class
 // and data when it is uncovered, unless its class is registered as kept alive.
 //
@@ -137,6 +138,7 @@ private:
     void doReplace(const QString &viewClass, const QVariant &data, Transition transition);
 
     bool knows(const QString &viewClass) const;
+    bool finalViewOnTop() const;
     void coverTop();
     void removeTop();
     void showTop(TransitionKind transition);

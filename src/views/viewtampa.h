@@ -27,6 +27,8 @@ public:
     QColor corDinamica() const;
     QString title() const { return ViewNames::kViewTampa; }
     bool actionBarVisible() const override { return false; }
+    // Once shown, the lid stays until the app ends.
+    bool isFinal() const override { return true; }
 
 signals:
     void textsChanged();

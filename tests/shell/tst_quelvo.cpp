@@ -15,6 +15,8 @@
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
 #include "views/appviews.h"
+#include "renderers/rendererlistverticalmenu.h"
+#include "views/viewmenulateral.h"
 #include "views/viewnames.h"
 
 #include <QKeyEvent>
@@ -139,6 +141,8 @@ private slots:
 
     void viewAddedResetsTheActionBar();
     void menuFlipsAtTheCall();
+    void versionLidStaysUntilTheEnd_data();
+    void versionLidStaysUntilTheEnd();
     void menuSlideTurnsBackFromWhereItIs_data();
     void menuSlideTurnsBackFromWhereItIs();
     void logoTap_data();
@@ -633,6 +637,51 @@ void TestQuelvo::menuFlipsAtTheCall()
     QVERIFY(m_app->mainvn()->transitionsEnabled());
     QCOMPARE(reclaim.count(), 1);
     QCOMPARE(m_appEvents, QStringList({AppEvents::kMenuAbrindo, AppEvents::kMenuFechando}));
+}
+
+void TestQuelvo::versionLidStaysUntilTheEnd_data()
+{
+    QTest::addColumn<QString>("leave"); // what tries to cover or remove the lid
+    for (const char *way : {"login", "logo", "menu row", "menu opened again"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// The lid lands while the side menu is open: the menu closes, and from then on nothing leaves
+// the lid: not a menu row, a login or the logo (the view stack drops their calls).
+void TestQuelvo::versionLidStaysUntilTheEnd()
+{
+    QFETCH(QString, leave);
+    startWithStack({kViewQuelvoHome, kViewVelisaTutorial});
+    ViewNavigatorOrvani2 *nav = m_app->mainvn();
+    m_app->showVerticalMenu();
+    finish(m_app->andaMenu());
+    // The row is tapped while the lid's push is on its way: both run after the tap.
+    RendererListVerticalMenu *tutorialRow = nullptr;
+    for (RendererListVerticalMenu *row : m_app->viewMenu()->rows()) {
+        if (row->itemId() == QLatin1String("tutorialbtn"))
+            tutorialRow = row;
+    }
+    QVERIFY(tutorialRow);
+    nav->pushView(kViewTampa, QString());
+    if (leave == QLatin1String("menu row"))
+        tutorialRow->menuitem_clickHandler();
+    flush();
+    QCOMPARE(nav->activeView()->className(), kViewTampa);
+    QVERIFY(!m_app->menuIsOpened());
+    const QStringList withLid = stack();
+
+    if (leave == QLatin1String("login"))
+        m_app->doLogin(user("ana", "h4sh"));
+    else if (leave == QLatin1String("logo"))
+        m_app->logoDoHeader_clickHandler();
+    else if (leave == QLatin1String("menu row"))
+        tutorialRow->menuitem_clickHandler();
+    else
+        m_app->showVerticalMenu();
+    flush();
+    QCOMPARE(stack(), withLid);
+    QCOMPARE(nav->activeView()->className(), kViewTampa);
+    QVERIFY(!m_app->menuIsOpened());
 }
 
 void TestQuelvo::menuSlideTurnsBackFromWhereItIs_data()

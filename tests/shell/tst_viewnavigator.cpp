@@ -28,6 +28,15 @@ protected:
     void deactivated() override { s_log << className() + QStringLiteral(" deactivated"); }
 };
 
+// A view that stays on top until the end.
+class FinalView : public ProbeView
+{
+    Q_OBJECT
+public:
+    using ProbeView::ProbeView;
+    bool isFinal() const override { return true; }
+};
+
 } // namespace
 
 // The view stack: recorded call names, deferred navigation, view lifecycle and transitions.
@@ -65,6 +74,7 @@ void TestViewNavigator::initTestCase()
         registry.add(QString::fromLatin1(name), [] { return new ProbeView; });
     registry.add(
         QStringLiteral("Kept"), [] { return new ProbeView; }, ViewRegistry::Retention::KeepAlive);
+    registry.add(QStringLiteral("Final"), [] { return new FinalView; });
 }
 
 void TestViewNavigator::init()
@@ -115,6 +125,11 @@ void TestViewNavigator::navigation_data()
     QTest::newRow("replaceView") << QStringList{"push:B", "replace:C"} << QStringList{"A", "C"} << "replaceView";
     QTest::newRow("pop of the last view") << QStringList{"pop"} << QStringList{} << "popView";
     QTest::newRow("unknown class") << QStringList{"push:Nope"} << QStringList{"A"} << "pushView";
+    QTest::newRow("final view stays on top")
+        << QStringList{"push:Final", "flush", "push:B", "replace:C", "pop", "first", "all"} << QStringList{"A", "Final"}
+        << "popAll";
+    QTest::newRow("calls behind a final view's push are dropped")
+        << QStringList{"push:Final", "push:B", "pop"} << QStringList{"A", "Final"} << "popView";
 }
 
 void TestViewNavigator::navigation()
