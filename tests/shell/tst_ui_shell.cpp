@@ -37,8 +37,9 @@ private slots:
     void firstRequestReportsTheWindow();
     void overlayAndSplash();
     void everyViewClassHasItsLayout();
-    void exitQuestionAndLidOnScreen();
     void sideMenuOnScreen();
+    // Last: the lid stays until the end.
+    void exitQuestionAndLidOnScreen();
     void startupWritesWaitForTheFirstFrame();
 
 private:
@@ -171,6 +172,10 @@ void TestUiShell::exitQuestionAndLidOnScreen()
     };
     m_app->splashScreen()->minimumTimeElapsed();
     QTRY_VERIFY(!item("splashScreen")->isVisible());
+    if (m_app->menuIsOpened())
+        m_app->showVerticalMenu();
+    m_app->mainvn()->popToFirstView();
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), QStringLiteral("ViewQuelvoHome"));
     PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
     save("app-home");
 
