@@ -1,0 +1,224 @@
+#include "quelvotest.h"
+#include "skins/button/buttonskin.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// The skins' layouts: buttons in their state rectangles and theme colours, and where the text-input
+// skins put the text, the prompt and the border. QUELVO_SCREENSHOTS=<folder> saves the window.
+class TestUiSkins : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void emptyButtonsKeepTheirMinimumSize_data();
+    void emptyButtonsKeepTheirMinimumSize();
+    void defaultButtonFollowsItsButton();
+    void facebookButtonDimsItsIconWhilePressed();
+    void translucentRowLeavesOutWhatWasMissing();
+    void menuButtonShowsItsLabelOnly();
+    void textInputSkinsPlaceTextAndPrompt();
+
+private:
+    QQuickItem *item(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
+    QQuickItem *part(const QString &button, const QString &name) const
+    {
+        QQuickItem *host = item(button);
+        return host ? host->findChild<QQuickItem *>(name) : nullptr;
+    }
+    // The item a state rectangle's loader shows, or nullptr while it is not made.
+    QQuickItem *rect(const QString &button, const QString &name) const
+    {
+        QQuickItem *loader = part(button, name);
+        return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    }
+    ButtonSkin *logic(const QString &button) const
+    {
+        QQuickItem *skin = item(button)->property("contentItem").value<QQuickItem *>();
+        return skin ? skin->property("logic").value<ButtonSkin *>() : nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+void TestUiSkins::initTestCase()
+{
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::white);
+    QVERIFY(icon.save(m_dir.filePath("icon.png")));
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->rootContext()->setContextProperty("iconUrl", QUrl::fromLocalFile(m_dir.filePath("icon.png")));
+    QQmlComponent component(m_engine.get());
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import Quelvo.Core as Core
+        import Quelvo.Ui
+        Window {
+            width: 480; height: 800; visible: true; color: "#ffffff"
+            Column {
+                x: 20; y: 20; spacing: 12; width: 440
+                Row {
+                    spacing: 8
+                    T.Button { id: e1; objectName: "emptyDefault"; contentItem: SkinButtonDefault { host: e1 } }
+                    T.Button { id: e2; objectName: "emptyTranslucent"; contentItem: SkinButtonDefaultTranslucent { host: e2 } }
+                    T.Button { id: e3; objectName: "emptyFontBlack"; contentItem: SkinButtonDefaultTranslucentFontBlack { host: e3 } }
+                    T.Button { id: e4; objectName: "emptyMenu"; contentItem: SkinButtonMenuTranslucent { host: e4 } }
+                    T.Button { id: e5; objectName: "emptyCadastrar"; contentItem: SkinButtonCadastrar { host: e5 } }
+                    T.Button { id: e6; objectName: "emptyFacebook"; contentItem: SkinButtonFacebook { host: e6 } }
+                }
+                T.Button { id: b1; objectName: "default"; width: 440; text: "Entrar"; font.pixelSize: 20
+                           contentItem: SkinButtonDefault { host: b1 } }
+                T.Button { id: b2; objectName: "facebook"; width: 440; text: "Entrar com Facebook"; font.pixelSize: 20
+                           icon.source: iconUrl; contentItem: SkinButtonFacebook { host: b2 } }
+                T.Button { id: b3; objectName: "cadastrar"; width: 440; text: "Criar conta"; font.pixelSize: 20
+                           contentItem: SkinButtonCadastrar { host: b3 } }
+                T.Button { id: b4; objectName: "iconOnly"; icon.source: iconUrl
+                           contentItem: SkinButtonDefaultTranslucent { host: b4 } }
+                T.Button { id: b5; objectName: "labelOnly"; text: "Baixar"; font.pixelSize: 20
+                           contentItem: SkinButtonDefaultTranslucent { host: b5 } }
+                T.Button { id: b6; objectName: "link"; text: "Esqueci minha senha"; font.pixelSize: 18
+                           contentItem: SkinButtonDefaultTranslucentFontBlack { host: b6 } }
+                T.Button { id: b7; objectName: "menu"; text: "Menu"; font.pixelSize: 18; icon.source: iconUrl
+                           contentItem: SkinButtonMenuTranslucent { host: b7 } }
+                TextInputRestrictVelisaDurvane { objectName: "form"; width: 440; placeholderText: "E-mail" }
+                TextInputRestrictVelisaDurvane {
+                    objectName: "search"; width: 440; placeholderText: "Buscar"
+                    skin: Core.SkinDefaultTextInput { paddingLeft: 10; paddingTop: 8; paddingBottom: 8 }
+                }
+                TextAreaRestrictVelisaDurvane {
+                    objectName: "comment"; width: 440
+                    area.placeholderText: "Comentar"
+                    skin: Core.NativeTextAreaSkinOrvani {
+                        paddingLeft: 12; paddingTop: 10; paddingRight: 8; paddingBottom: 6
+                        contentBackgroundAlpha: 0.5
+                    }
+                }
+            }
+        })",
+                      QUrl(QStringLiteral("qrc:/tst_ui_skins.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestUiSkins::cleanupTestCase()
+{
+    const QString folder = qEnvironmentVariable("QUELVO_SCREENSHOTS");
+    if (!folder.isEmpty())
+        m_window->grabWindow().save(folder + "/skins.png");
+    m_window.reset();
+    m_engine.reset();
+}
+
+void TestUiSkins::emptyButtonsKeepTheirMinimumSize_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *name :
+         {"emptyDefault", "emptyTranslucent", "emptyFontBlack", "emptyMenu", "emptyCadastrar", "emptyFacebook"})
+        QTest::newRow(name) << name;
+}
+
+void TestUiSkins::emptyButtonsKeepTheirMinimumSize()
+{
+    QFETCH(QString, button);
+    QQuickItem *b = item(button);
+    QVERIFY(b);
+    QVERIFY(b->width() >= 60);
+    QVERIFY(b->height() >= 60);
+}
+
+void TestUiSkins::defaultButtonFollowsItsButton()
+{
+    QQuickItem *b = item("default");
+    QCOMPARE(logic("default")->currentState(), QStringLiteral("up"));
+    QVERIFY(rect("default", "bgRect")->isVisible());
+    QCOMPARE(rect("default", "bgRect")->property("color").value<QColor>(), QColor(0xAA832D));
+    QCOMPARE(part("default", "labelDisplay")->property("color").value<QColor>(), QColor(0xFFFFFF));
+    QVERIFY(!rect("default", "bgRectDown")); // not made before the first press
+
+    b->setEnabled(false);
+    QCOMPARE(logic("default")->currentState(), QStringLiteral("disabled"));
+    QVERIFY(rect("default", "bgRectDisabled")->isVisible());
+    QVERIFY(!part("default", "bgRect")->isVisible());
+    QCOMPARE(rect("default", "bgRectDisabled")->property("color").value<QColor>(), QColor(0xAA832D));
+    b->setEnabled(true);
+    QVERIFY(rect("default", "bgRect")->isVisible());
+}
+
+void TestUiSkins::facebookButtonDimsItsIconWhilePressed()
+{
+    QQuickItem *b = item("facebook");
+    QQuickItem *icon = part("facebook", "iconDisplay");
+    QCOMPARE(icon->opacity(), 1.0);
+    const QPoint centre = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(logic("facebook")->currentState(), QStringLiteral("down"));
+    QVERIFY(rect("facebook", "bgRectDown")->isVisible());
+    QCOMPARE(rect("facebook", "bgRectDown")->property("color").value<QColor>(), QColor(0x3B5998));
+    QCOMPARE(icon->opacity(), 0.8);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(icon->opacity(), 1.0);
+    QVERIFY(rect("facebook", "bgRect")->isVisible());
+}
+
+void TestUiSkins::translucentRowLeavesOutWhatWasMissing()
+{
+    QVERIFY(!part("iconOnly", "labelDisplay")->isVisible());
+    QVERIFY(part("iconOnly", "iconDisplay")->isVisible());
+    QVERIFY(part("labelOnly", "labelDisplay")->isVisible());
+    QVERIFY(!part("labelOnly", "iconDisplay")->isVisible());
+    // What the buttons are given later stays out.
+    item("iconOnly")->setProperty("text", "Baixar");
+    QVERIFY(!part("iconOnly", "labelDisplay")->isVisible());
+}
+
+void TestUiSkins::menuButtonShowsItsLabelOnly()
+{
+    QVERIFY(part("menu", "labelDisplay")->isVisible());
+    QVERIFY(!part("menu", "iconDisplay"));
+}
+
+void TestUiSkins::textInputSkinsPlaceTextAndPrompt()
+{
+    QQuickItem *form = item("form");
+    QQuickItem *search = item("search");
+    QCOMPARE(form->property("leftPadding").toReal(), 14.0);
+    QQuickItem *formBorder = form->findChild<QQuickItem *>("border");
+    QVERIFY(formBorder->isVisible());
+    QCOMPARE(formBorder->size(), form->size());
+
+    // The search box: typed text from the left edge, the prompt after the padding, no border.
+    QCOMPARE(search->property("leftPadding").toReal(), 0.0);
+    QCOMPARE(search->findChild<QQuickItem *>("prompt")->x(), 10.0);
+    QVERIFY(!search->findChild<QQuickItem *>("border")->isVisible());
+    // Text centred: as much room above the text as below its field's bottom padding allows.
+    const qreal top = search->property("topPadding").toReal();
+    QVERIFY(top >= 8);
+    QCOMPARE(search->findChild<QQuickItem *>("contentBackground")->opacity(), 0.8);
+
+    // The comment box: its default height, the text within the paddings, the background twice.
+    QQuickItem *comment = item("comment");
+    QCOMPARE(comment->height(), 70.0);
+    auto *area = comment->property("area").value<QQuickItem *>();
+    QTRY_COMPARE(area->property("leftPadding").toReal(), 12.0);
+    QCOMPARE(area->property("topPadding").toReal(), 10.0);
+    QCOMPARE(area->property("rightPadding").toReal(), 8.0);
+    QCOMPARE(area->property("bottomPadding").toReal(), 6.0);
+    QQuickItem *inner = comment->findChild<QQuickItem *>("innerBackground");
+    QVERIFY(inner->isVisible());
+    QCOMPARE(inner->size(), QSizeF(438, 68));
+    QCOMPARE(inner->opacity(), 0.5);
+}
+
+QUELVO_GUI_TEST_MAIN(TestUiSkins)
+#include "tst_ui_skins.moc"
