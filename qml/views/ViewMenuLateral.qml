@@ -60,12 +60,11 @@ Item {
             width: grupoDaList.width
 
             Repeater {
-                model: page.view.rows
+                model: page.view.rowModel
 
+                // Its required property row comes from the model's role of that name.
                 RendererListVerticalMenu {
-                    required property Core.RendererListVerticalMenu modelData
                     width: parent ? parent.width : 0
-                    row: modelData
                 }
             }
         }

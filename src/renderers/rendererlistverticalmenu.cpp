@@ -80,6 +80,18 @@ void RendererListVerticalMenu::setSelected(bool selected)
     emit selectedChanged();
 }
 
+void RendererListVerticalMenu::resetState()
+{
+    setSelected(false);
+    if (m_menuAberto) {
+        m_menuAberto = false;
+        emit menuAbertoChanged();
+    }
+    m_viewTeste = nullptr;
+    for (RendererListVerticalMenu *sub : std::as_const(m_subitens))
+        sub->resetState();
+}
+
 void RendererListVerticalMenu::selectSubitem(RendererListVerticalMenu *row)
 {
     for (RendererListVerticalMenu *r : std::as_const(m_subitens))

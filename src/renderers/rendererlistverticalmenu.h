@@ -24,6 +24,10 @@ struct VerticalMenuItem
     QList<VerticalMenuItem> filhos;
 
     bool isEmpty() const { return viewKey.isEmpty(); }
+    bool operator==(const VerticalMenuItem &other) const
+    {
+        return id == other.id && label == other.label && viewKey == other.viewKey && filhos == other.filhos;
+    }
 };
 
 // One row of the side menu. It shows its item's icon and label and, while selected, the rows of
@@ -73,6 +77,8 @@ public:
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
+    // Back to the state of a new row (not selected, closed, no view remembered), its sub-items too.
+    void resetState();
     bool menuAberto() const { return m_menuAberto; }
     // The view that was active at the language row's last tap; empty in every other row.
     View *mViewTeste() const { return m_viewTeste; }

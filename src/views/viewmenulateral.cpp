@@ -5,7 +5,42 @@
 #include "quelvo.h"
 #include "utils/joomlautils.h"
 
-ViewMenuLateral::ViewMenuLateral(quelvo *app) : View(app), m_app(app)
+int VerticalMenuRowList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant VerticalMenuRowList::data(const QModelIndex &index, int role) const
+{
+    if (role != RowRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    return QVariant::fromValue(m_rows.at(index.row()));
+}
+
+QHash<int, QByteArray> VerticalMenuRowList::roleNames() const
+{
+    return {{RowRole, "row"}};
+}
+
+void VerticalMenuRowList::insert(int at, RendererListVerticalMenu *row)
+{
+    beginInsertRows({}, at, at);
+    m_rows.insert(at, row);
+    endInsertRows();
+}
+
+QList<RendererListVerticalMenu *> VerticalMenuRowList::take(int from, int to)
+{
+    if (from >= to)
+        return {};
+    beginRemoveRows({}, from, to - 1);
+    const QList<RendererListVerticalMenu *> taken = m_rows.mid(from, to - from);
+    m_rows.remove(from, to - from);
+    endRemoveRows();
+    return taken;
+}
+
+ViewMenuLateral::ViewMenuLateral(quelvo *app) : View(app), m_app(app), m_rows(this)
 {
     Q_ASSERT(app);
 }
@@ -53,25 +88,43 @@ QList<VerticalMenuItem> ViewMenuLateral::menuItems()
     return items;
 }
 
+RendererListVerticalMenu *ViewMenuLateral::makeRow(const VerticalMenuItem &item)
+{
+    auto *row = new RendererListVerticalMenu(m_app, this);
+    row->setData(item);
+    connect(row, &RendererListVerticalMenu::selectRequested, this, &ViewMenuLateral::select);
+    return row;
+}
+
 void ViewMenuLateral::constroiLista(const QVariant &)
 {
-    // The tap that asked for the rebuild may still be running in one of the old rows.
-    for (RendererListVerticalMenu *row : std::as_const(m_rows))
-        row->deleteLater();
-    m_rows.clear();
-    for (const VerticalMenuItem &item : menuItems()) {
-        auto *row = new RendererListVerticalMenu(m_app, this);
-        row->setData(item);
-        connect(row, &RendererListVerticalMenu::selectRequested, this, &ViewMenuLateral::select);
-        m_rows << row;
+    // The items keep their order, so one pass turns the old rows into the new: a row whose item
+    // comes again is kept (the rows before it that do not come again go), any other item gets a
+    // new row. The tap that asked for the rebuild may still be running in a row that goes.
+    QList<RendererListVerticalMenu *> gone;
+    const QList<VerticalMenuItem> items = menuItems();
+    int at = 0;
+    for (const VerticalMenuItem &item : items) {
+        const QList<RendererListVerticalMenu *> current = m_rows.rows();
+        int same = at;
+        while (same < current.size() && !(current.at(same)->data() == item))
+            ++same;
+        if (same < current.size()) {
+            gone << m_rows.take(at, same);
+            current.at(same)->resetState();
+        } else {
+            m_rows.insert(at, makeRow(item));
+        }
+        ++at;
     }
-    if (!m_rows.isEmpty())
-        m_rows.first()->setSelected(true);
-    emit rowsChanged();
+    gone << m_rows.take(at, int(m_rows.rowCount()));
+    for (RendererListVerticalMenu *row : std::as_const(gone))
+        row->deleteLater();
+    select(m_rows.rows().value(0));
 }
 
 void ViewMenuLateral::select(RendererListVerticalMenu *row)
 {
-    for (RendererListVerticalMenu *r : std::as_const(m_rows))
+    for (RendererListVerticalMenu *r : m_rows.rows())
         r->setSelected(r == row);
 }

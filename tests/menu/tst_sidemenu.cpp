@@ -24,6 +24,8 @@
 using namespace AppEvents;
 using namespace ViewNames;
 
+#include <QAbstractItemModelTester>
+
 namespace {
 
 const QVariantMap visao(const char *word)
@@ -55,6 +57,7 @@ private slots:
     void rowsFollowEditionLoginAndInviteSwitch_data();
     void rowsFollowEditionLoginAndInviteSwitch();
     void inviteRowComesWithTheDeviceCheckAnswer();
+    void rebuildKeepsTheRowsThatStay();
     void rowTaps_data();
     void rowTaps();
     void languageRowOpensInPlaceUntilTheNextBuild();
@@ -249,6 +252,61 @@ void TestSideMenu::inviteRowComesWithTheDeviceCheckAnswer()
     QTRY_VERIFY(viewKeys().contains("mbtn4"));
 }
 
+// Each "constroiMenu" (every device-check answer among them) keeps the rows whose item stays,
+// reset as if new, and inserts and removes only the others.
+void TestSideMenu::rebuildKeepsTheRowsThatStay()
+{
+    start(false, false, {kViewQuelvoHome});
+    VerticalMenuRowList *model = m_app->viewMenu()->rowModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(model->data(model->index(1), VerticalMenuRowList::RowRole).value<RendererListVerticalMenu *>(),
+             row("mbtn6"));
+    QList<QPointer<RendererListVerticalMenu>> before;
+    for (RendererListVerticalMenu *r : rows())
+        before << r;
+    row("mbtn6")->setSelected(true);
+    rows().first()->setSelected(false);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    const auto count = [](const QSignalSpy &spy) {
+        int rows = 0;
+        for (const QList<QVariant> &args : spy)
+            rows += args.at(2).toInt() - args.at(1).toInt() + 1;
+        return rows;
+    };
+
+    m_app->events()->dispatchEvent(kConstroiMenu);
+    QCOMPARE(inserted.count() + removed.count() + reset.count(), 0);
+    QCOMPARE(rows().size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(rows().at(i), before.at(i).data());
+    QVERIFY(rows().first()->isSelected());
+    QVERIFY(!row("mbtn6")->isSelected());
+
+    // A login: the rows of the logged-in items come, the logout row changes its label and icon.
+    JoomlaUtils::setIsUserLogged(true);
+    m_app->events()->dispatchEvent(kConstroiMenu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList kept{"mbtn11", "mbtn6", "mbtn8", "sair"};
+    int made = 0;
+    for (RendererListVerticalMenu *r : rows()) {
+        if (kept.contains(r->viewKey())) {
+            QVERIFY2(before.contains(r), qPrintable(r->viewKey()));
+        } else {
+            QVERIFY2(!before.contains(r), qPrintable(r->viewKey()));
+            ++made;
+        }
+    }
+    QVERIFY(made >= 5); // profile, looks, videos, bloggers and the logout row, and the invite row if on
+    QCOMPARE(count(inserted), made);
+    QCOMPARE(count(removed), 1);
+    QCOMPARE(reset.count(), 0);
+    QVERIFY(before.at(3).isNull()); // the logged-out logout row
+    QCOMPARE(row("mbtn9")->icon(), QStringLiteral("vd_icone_deslogar"));
+}
+
 void TestSideMenu::rowTaps_data()
 {
     QTest::addColumn<bool>("velisa");
@@ -341,7 +399,7 @@ void TestSideMenu::languageRowOpensInPlaceUntilTheNextBuild()
     QCOMPARE(atualizaTerms(active()), QStringList());
     QVERIFY(m_app->menuIsOpened());
 
-    // A rebuild makes new rows: the language row is closed again.
+    // A rebuild starts every row afresh: the language row is closed again.
     m_app->events()->dispatchEvent(kConstroiMenu);
     QVERIFY(!row("mbtn1")->menuAberto());
     QVERIFY(!row("mbtn1")->mViewTeste());
@@ -357,21 +415,22 @@ void TestSideMenu::flagRowChangesTheLanguage_data()
     QTest::addColumn<QStringList>("stackAfter");
     QTest::addColumn<QVariantList>("dataFromTop"); // the data of the views the language change pushed
     QTest::addColumn<QStringList>("atualiza");     // the calls of the atualiza of the view active at the tap
+    QTest::addColumn<bool>("newRows");             // labels in another language: no row is kept
 
     const QStringList tutorial{kViewVelisaFotos, kViewVelisaTutorial};
     const QStringList threeFeeds{kViewVelisaFotos, kViewVelisaFotos, kViewVelisaFotos};
     const QVariantList feedOverHome{visao("inicio"), QVariant()};
     QTest::newRow("english over the tutorial") << tutorial << "subbtn2"
                                                << "en_US"
-                                               << "Home" << threeFeeds << feedOverHome << QStringList();
+                                               << "Home" << threeFeeds << feedOverHome << QStringList() << true;
     QTest::newRow("portuguese over the tutorial") << tutorial << "subbtn1"
                                                   << "pt_BR"
-                                                  << "Início" << threeFeeds << feedOverHome << QStringList();
+                                                  << "Início" << threeFeeds << feedOverHome << QStringList() << false;
     // The feed at the tap is popped, after being told to reload; only the home is pushed.
     QTest::newRow("english over a feed") << QStringList{kViewVelisaTutorial, kViewVelisaFotos} << "subbtn2"
                                          << "en_US"
                                          << "Home" << QStringList{kViewVelisaTutorial, kViewVelisaFotos}
-                                         << QVariantList{QVariant()} << QStringList{"inicio"};
+                                         << QVariantList{QVariant()} << QStringList{"inicio"} << true;
 }
 
 void TestSideMenu::flagRowChangesTheLanguage()
@@ -383,6 +442,7 @@ void TestSideMenu::flagRowChangesTheLanguage()
     QFETCH(QStringList, stackAfter);
     QFETCH(QVariantList, dataFromTop);
     QFETCH(QStringList, atualiza);
+    QFETCH(bool, newRows);
 
     start(true, false, stackBefore);
     tap("mbtn1");
@@ -402,8 +462,9 @@ void TestSideMenu::flagRowChangesTheLanguage()
     }
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!oldRow);
+    QCOMPARE(oldRow.isNull(), newRows);
     QVERIFY(!row("mbtn1")->menuAberto());
+    QVERIFY(!row("mbtn1")->isSelected());
 }
 
 void TestSideMenu::logoutRow_data()

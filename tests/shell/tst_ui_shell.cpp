@@ -223,6 +223,24 @@ void TestUiShell::sideMenuOnScreen()
         QTest::qWait(400); // let the row's fade finish for the picture
         m_window->grabWindow().save(folder + QStringLiteral("/app-side-menu.png"));
     }
+
+    // A rebuild with the same items keeps the rows' layouts and closes the language row.
+    const std::function<QQuickItem *(QQuickItem *, const QString &)> textItem = [&textItem](QQuickItem *i,
+                                                                                            const QString &text) {
+        if (i->property("text").toString() == text)
+            return i;
+        for (QQuickItem *c : i->childItems()) {
+            if (QQuickItem *found = textItem(c, text))
+                return found;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QPointer<QQuickItem> languageLabel = textItem(item("viewMenu"), QStringLiteral("Idioma"));
+    QVERIFY(languageLabel);
+    m_app->events()->dispatchEvent(kConstroiMenu);
+    QTRY_VERIFY(!shownText(QStringLiteral("English")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(languageLabel);
     quelvo::setIsVelisaForTests(std::nullopt);
 }
 
