@@ -266,6 +266,7 @@ void TestDialogs::termsThatCannotBeReadOpenNothing_data()
     QTest::newRow("empty body") << Behaviour::empty() << false;
     QTest::newRow("no termos") << Behaviour::rawBody("<xml><message><valor>ok</valor></message></xml>") << false;
     QTest::newRow("server unreachable") << Behaviour::http500() << true;
+    QTest::newRow("bare error text") << Behaviour::bareText() << true;
 }
 
 void TestDialogs::termsThatCannotBeReadOpenNothing()
@@ -273,12 +274,16 @@ void TestDialogs::termsThatCannotBeReadOpenNothing()
     QFETCH(Behaviour, behaviour);
     QFETCH(bool, retryDialog);
     m_server->script("termos", behaviour);
-    auto *alert = new Alert;
+    QPointer<Alert> alert = new Alert;
     alert->show(QString(), "Termo");
     QTRY_VERIFY(!m_host->waiting.isEmpty()); // the service has handled its answer
-    QVERIFY(!alert->isOpen());
+    QVERIFY(!alert || !alert->isOpen());
     QCOMPARE(PopupManager::instance()->open<AlertRetryInternet>().size(), retryDialog ? 1 : 0);
     QCOMPARE(PopupManager::instance()->open<Alert>().size(), 0);
+    // A dialog that will never open goes; one whose request failed waits for the retry.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(alert.isNull(), !retryDialog);
     if (retryDialog) { // a retry that succeeds opens the terms then
         m_server->script("termos", Behaviour::normal());
         PopupManager::instance()->open<AlertRetryInternet>().first()->ehPraOutro_clickHandler();

@@ -68,19 +68,34 @@ void Alert::pegaTermo()
 
 void Alert::termsAnswer(const QVariant &answer)
 {
-    if (answer.typeId() == QMetaType::QString && answer.toString().isEmpty())
+    if (wasOpened())
         return;
     bool found = false;
     const QString terms =
         answerreaders::recordValue(answerreaders::recordRoot(answer), QStringLiteral("termos"), &found);
-    if (!found || isOpen() || wasOpened())
+    if (!found) {
+        dropUnlessRetried();
         return;
+    }
     m_termoMessage = terms;
     m_message = terms;
     emit termoMessageChanged();
     emit messageChanged();
     setState(QString::fromLatin1(kTermo));
     openModal();
+}
+
+void Alert::dropUnlessRetried()
+{
+    // Once the service has handled the answer too: a bare "error" answer is a failure, and the
+    // retry of a failed request may still bring the terms.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!wasOpened() && !(m_termsService && m_termsService->internetBugou()))
+                deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void Alert::caddentexto_clickHandler()

@@ -66,6 +66,8 @@ protected:
 private:
     void pegaTermo();
     void termsAnswer(const QVariant &answer);
+    // A terms dialog whose answer opens nothing is deleted, unless its request stands failed.
+    void dropUnlessRetried();
 
     QString m_message;
     QString m_termoMessage;
