@@ -119,4 +119,19 @@ QtObject {
     // The start picture's background, from the page colour into a wash of the accent.
     readonly property color splashTop: getAppBackgroundColor
     readonly property color splashBottom: Qt.tint(getAppBackgroundColor, accentWash)
+
+    // Drawn symbols: outlines and marks, the filled looks, a faint body under an empty one, the
+    // press highlight, the captions of the footer buttons, the disc of the circular buttons over a
+    // picture and its highlight, the page dots, and the full grey tint of a disabled button.
+    readonly property color symbolInk: titleInk
+    readonly property color symbolFill: accent
+    readonly property color symbolBody: Qt.rgba(titleInk.r, titleInk.g, titleInk.b, 0.05)
+    readonly property color symbolPress: pressHighlight
+    readonly property color symbolCaption: getFontColorForLightPages
+    readonly property color roundButtonDisc: Qt.rgba(getAppBackgroundColor.r, getAppBackgroundColor.g, getAppBackgroundColor.b, 0.92)
+    readonly property color roundButtonBorder: fieldBorder
+    readonly property color roundButtonPress: accentWash
+    readonly property color dotRing: noteInk
+    readonly property color dotFill: accent
+    readonly property color symbolDisabledTint: "#bcbcbc"
 }

@@ -1,0 +1,26 @@
+import QtQuick
+import Quelvo.Core as Core
+import Quelvo.Ui
+
+// The page dot: filled, or its ring when empty. It shows the hand cursor and takes
+// clicks when it stands on its own; `cheio` written here goes to its state.
+Item {
+    id: root
+
+    property Core.DrawnIcon controller: Core.DrawnIcon { kind: Core.DrawnIcon.Dot }
+    property bool cheio: controller.cheio
+
+    implicitWidth: 48
+    implicitHeight: 48
+    onCheioChanged: controller.cheio = cheio
+
+    DotDrawing {
+        icon: root.controller
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: root.controller.buttonMode ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.controller.click()
+        Component.onCompleted: root.controller.firstShown()
+    }
+}
