@@ -116,6 +116,13 @@ QtObject {
     // The picture loader's progress range.
     readonly property color progressTrack: "#e4e4e4"
     readonly property color progressBar: accent
+    // The media carousel: behind its pictures, and the swipe hints laid over the pictures.
+    readonly property color carouselBackground: "#141414"
+    readonly property color swipeHintInk: "#ffffff"
+    readonly property color swipeHintInkSoft: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color swipeHintTrail: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color swipeHintShade: Qt.rgba(0, 0, 0, 0.42)
+    readonly property color swipeHintMark: accent
     // The start picture's background, from the page colour into a wash of the accent.
     readonly property color splashTop: getAppBackgroundColor
     readonly property color splashBottom: Qt.tint(getAppBackgroundColor, accentWash)

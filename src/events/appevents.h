@@ -18,6 +18,11 @@ inline constexpr QLatin1String kAbreDenovoOiFrame{"AbreDenovoOiFrame"};
 inline constexpr QLatin1String kAtualizaVisibleShare{"atualizaVisibleShare"};
 inline constexpr QLatin1String kDarShare{"darShare"};
 
+// The swipe hints: a media carousel changed its page, a feed changed its post. Both are dispatched
+// only while the hints are not both done (TutorialUtils::acabou), and every carousel listens.
+inline constexpr QLatin1String kScrollHorizontal{"scrollHorizontal"};
+inline constexpr QLatin1String kScrollVertical{"scrollVertical"};
+
 // The request services' retry protocol.
 inline constexpr QLatin1String kInternetTentarNovamente{"INTERNET_TENTARNOVAMENTE"};
 inline constexpr QLatin1String kExibirPopupRetry{"EXIBIR_POPUP_RETRY"};

@@ -158,6 +158,8 @@ void LocalStore::save()
         return;
     }
     file.write(QJsonDocument(m_values).toJson(QJsonDocument::Compact));
-    if (!file.commit())
+    if (file.commit())
+        ++m_commits;
+    else
         qCWarning(lcStore, "Local store %s cannot be written: %s", qPrintable(m_path), qPrintable(file.errorString()));
 }

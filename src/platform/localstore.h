@@ -54,6 +54,8 @@ public:
     // True while writes reach the disk (false for a file that could not be read, or could not
     // be moved aside after it did not parse).
     bool isPersistent() const { return m_persistent; }
+    // How many commits reached the disk since the store was opened.
+    quint64 commitCount() const { return m_commits; }
 
 private:
     void load();
@@ -65,4 +67,5 @@ private:
     int m_batchDepth = 0;
     bool m_dirty = false;
     bool m_persistent = true;
+    quint64 m_commits = 0;
 };

@@ -14,6 +14,7 @@
 #include "utils/sessioncookieutils.h"
 #include "utils/sessionkeys.h"
 #include "utils/sessionmanagerutils.h"
+#include "utils/tutorialutils.h"
 
 namespace quelvotest {
 
@@ -40,6 +41,7 @@ inline void freshAppState(bool firstAccessDone = true)
     PushManager::resetForTests();
     RenderElemento::resetForTests();
     SessionManagerUtils::resetForTests();
+    TutorialUtils::resetForTests();
 }
 
 } // namespace quelvotest

@@ -159,6 +159,7 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
     setHandler(QStringLiteral("loginFace"),
                [this](const ContentRequest &request) { return m_accounts.loginFace(request); });
     m_interactions.install(*this);
+    m_mediaLog.install(*this);
 }
 
 ContentServer::~ContentServer()

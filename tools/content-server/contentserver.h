@@ -11,6 +11,7 @@
 #include "contentrequest.h"
 #include "defaultactions.h"
 #include "interactionactions.h"
+#include "medialogaction.h"
 
 #include <QHash>
 #include <QObject>
@@ -94,8 +95,8 @@ public:
     static constexpr int maxPictureSize = 4096;
 
     // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin", "loginFace", the
-    // interactions ("curtir", "salvar", "comentar", "enviardenuncia") and the blog pictures; checks the common
-    // suffix.
+    // interactions ("curtir", "salvar", "comentar", "enviardenuncia"), the blog pictures and the media-view log
+    // ("logMidias"); checks the common suffix.
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 
@@ -145,6 +146,7 @@ public:
     DeviceCheckAction &deviceCheck() { return m_deviceCheck; }
     AccountActions &accounts() { return m_accounts; }
     InteractionActions &interactions() { return m_interactions; }
+    MediaLogAction &mediaLog() { return m_mediaLog; }
 
     // The body of Behaviour::Malformed.
     static QByteArray malformedBody();
@@ -183,4 +185,5 @@ private:
     AccountActions m_accounts;
     InteractionActions m_interactions;
     QList<QPair<QRegularExpression, PathHandler>> m_pathHandlers;
+    MediaLogAction m_mediaLog;
 };
