@@ -149,7 +149,7 @@ void quelvo::start(QQuickWindow *window)
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         m_startupWritesHold.start();
     }
-    m_splash.show();
+    m_splash.show(window);
     initialize();
 }
 

@@ -1,5 +1,7 @@
 #include "splashscreenloader.h"
 
+#include <QQuickWindow>
+
 SplashScreenLoader::SplashScreenLoader(QObject *parent) : QObject(parent)
 {
     m_minimum.setSingleShot(true);
@@ -12,13 +14,21 @@ QString SplashScreenLoader::getImageClass(const QString &, int, int) const
     return QStringLiteral("TSplashScreenImage");
 }
 
-void SplashScreenLoader::show()
+void SplashScreenLoader::show(QQuickWindow *window)
 {
     if (!m_visible) {
         m_visible = true;
         emit visibleChanged();
     }
-    m_minimum.start();
+    disconnect(m_firstFrame);
+    m_minimum.stop();
+    if (!window) {
+        m_minimum.start();
+        return;
+    }
+    // The frame is swapped on the render thread; the count starts on this one.
+    m_firstFrame = connect(window, &QQuickWindow::frameSwapped, &m_minimum, qOverload<>(&QTimer::start),
+                           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void SplashScreenLoader::minimumTimeElapsed()

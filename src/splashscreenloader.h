@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QTimer>
+
+class QQuickWindow;
 #include <QtQml/qqmlregistration.h>
 
 // Chooses the start picture and keeps it up for a minimum time.
@@ -20,8 +22,11 @@ public:
     Q_INVOKABLE QString getImageClass(const QString &aspectRatio, int dpi, int resolution) const;
 
     bool isVisible() const { return m_visible; }
-    // Starts the minimum display time; the splash hides when it has passed.
-    void show();
+    // Shows the splash. The minimum display time counts from the window's first frame on the
+    // screen (at once without a window); the splash hides when it has passed.
+    void show(QQuickWindow *window = nullptr);
+    // The minimum display time: running from the first frame until the splash hides.
+    const QTimer &minimumTimer() const { return m_minimum; }
 
 public slots:
     void minimumTimeElapsed();
@@ -31,5 +36,6 @@ signals:
 
 private:
     QTimer m_minimum;
+    QMetaObject::Connection m_firstFrame;
     bool m_visible = true;
 };

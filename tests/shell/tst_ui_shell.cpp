@@ -36,6 +36,7 @@ private slots:
     void windowShowsTheActiveView();
     void firstRequestReportsTheWindow();
     void overlayAndSplash();
+    void splashCountsFromTheFirstFrame();
     void everyViewClassHasItsLayout();
     void sideMenuOnScreen();
     // Last: the lid stays until the end.
@@ -142,6 +143,37 @@ void TestUiShell::overlayAndSplash()
     QVERIFY(item("processandoIcon")->property("item").value<QQuickItem *>());
     m_app->setPopupWaiting(false);
     QVERIFY(!item("processandoGroup")->isVisible());
+}
+
+// The splash's minimum time runs from the first frame on the screen, not from the start of a
+// window that has drawn nothing yet; its end hides the splash.
+void TestUiShell::splashCountsFromTheFirstFrame()
+{
+    SplashScreenLoader splash;
+    QQuickWindow window;
+    window.resize(120, 200);
+    splash.show(&window);
+    QCoreApplication::processEvents();
+    QVERIFY(splash.isVisible());
+    QVERIFY(!splash.minimumTimer().isActive()); // nothing drawn yet
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(splash.minimumTimer().isActive());
+    QCOMPARE(splash.minimumTimer().interval(), SplashScreenLoader::kMinimumDisplayMs);
+    QCOMPARE(SplashScreenLoader::kMinimumDisplayMs, 1000);
+    QVERIFY(splash.minimumTimer().isSingleShot());
+    QVERIFY(splash.isVisible());
+
+    QSignalSpy hidden(&splash, &SplashScreenLoader::visibleChanged);
+    splash.minimumTimeElapsed(); // the timer's tick
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.minimumTimer().isActive());
+
+    // Without a window (behaviour tests) it counts at once.
+    splash.show();
+    QVERIFY(splash.isVisible() && splash.minimumTimer().isActive());
 }
 
 void TestUiShell::everyViewClassHasItsLayout()
