@@ -346,9 +346,11 @@ void quelvo::viewAdded()
     m_btnVoltar->setVisible(back);
     m_btnVoltar->setEnabled(back);
     m_btnVoltar->setIncludeInLayout(back);
-    m_mainvn->setNavigationContent({m_btnMenu});
-    m_mainvn->setTitleContent({m_paiDoLogo});
-    m_mainvn->setActionContent({m_grupoDoVoltar});
+    const View *view = m_mainvn->activeView();
+    const std::optional<View::ActionBarContent> own = view ? view->actionBarContent() : std::nullopt;
+    m_mainvn->setNavigationContent(own ? own->navigation : QList<QObject *>{m_btnMenu});
+    m_mainvn->setTitleContent(own ? own->title : QList<QObject *>{m_paiDoLogo});
+    m_mainvn->setActionContent(own ? own->action : QList<QObject *>{m_grupoDoVoltar});
     m_events.dispatchEvent(AppEvents::kVouMudarDeView);
     // The version lid lands: an open menu closes, so that none of its rows can lead away.
     if (m_menuIsOpened && m_mainvn->activeView() && m_mainvn->activeView()->isFinal())

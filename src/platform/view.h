@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class ViewNavigator;
 Q_MOC_INCLUDE("platform/viewnavigator.h")
@@ -13,7 +15,8 @@ Q_MOC_INCLUDE("platform/viewnavigator.h")
 // registered class name, hands it its data, and calls the hooks below, in this order: setData()
 // once made, creationComplete() once it is on the stack, then activated() / deactivated() each
 // time it becomes or stops being the shown view. A screen that is covered is destroyed (its data
-// is kept) and made again when it comes back, unless its class is registered as kept alive.
+// is kept) and made again when it comes back, unless its class is registered as kept alive; a
+// kept-alive screen that comes back gets setData() again, before it is activated.
 //
 // Screens that can reload (the feeds) override atualiza(); the video feed overrides desviraTela().
 // Callers call them on any view: the defaults do nothing.
@@ -46,6 +49,15 @@ public:
 
     // Whether the navigator's action bar shows while this screen is on top.
     virtual bool actionBarVisible() const { return true; }
+    // The parts of the action bar's navigation, title and action areas while this screen is on top.
+    struct ActionBarContent
+    {
+        QList<QObject *> navigation;
+        QList<QObject *> title;
+        QList<QObject *> action;
+    };
+    // A screen with its own parts gives them here; none (the default) keeps the application's.
+    virtual std::optional<ActionBarContent> actionBarContent() const { return std::nullopt; }
     // A final screen stays the active view until the app ends: once it is on top, its
     // navigator carries out no further navigation call.
     virtual bool isFinal() const { return false; }

@@ -128,9 +128,9 @@ void ViewNavigator::coverTop()
     Entry &top = m_stack.last();
     View *view = top.view;
     view->setActive(false);
+    top.data = view->data();
     if (m_registry.isKeptAlive(top.className))
         return;
-    top.data = view->data();
     top.view = nullptr;
     retire(view);
 }
@@ -161,9 +161,10 @@ void ViewNavigator::showTop(TransitionKind transition)
         view->m_className = top.className;
         view->m_navigator = this;
         top.view = view;
-        view->setData(top.data);
     }
     View *view = top.view;
+    // A view made again, and a kept-alive one uncovered, both get their data (again).
+    view->setData(top.data);
     announce();
     emit viewAdded(view);
     if (fresh)

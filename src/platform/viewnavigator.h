@@ -22,7 +22,8 @@ class ViewRegistry;
 // after another in the order they were made; until then activeView and length stay as they were.
 // Once a final view (View::isFinal) is on top, the calls that reach it are dropped.
 // A covered view is destroyed (its data is kept with its stack entry) and made again from its class
-// and data when it is uncovered, unless its class is registered as kept alive.
+// and data when it is uncovered, unless its class is registered as kept alive; a kept-alive view that
+// is uncovered gets its data again (as it was when covered), with the navigation call already recorded.
 //
 // Without a host, views leaving for good are deleted at once. A host sets hostAttached, shows each
 // view that `navigated` names, and calls disposeView() for each `viewRetired` view once its item is

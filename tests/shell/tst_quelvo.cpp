@@ -85,6 +85,20 @@ protected:
     void creationComplete() override { quelvo::instance()->btnVoltar()->setVisible(false); }
 };
 
+// A screen with action-bar parts of its own.
+class OwnActionBar : public View
+{
+    Q_OBJECT
+public:
+    using View::View;
+    std::optional<ActionBarContent> actionBarContent() const override
+    {
+        return ActionBarContent{{&m_menu}, {}, {&m_menu, &m_back}};
+    }
+    mutable ActionBarItem m_menu{QStringLiteral("btnMenu")};
+    mutable ActionBarItem m_back{QStringLiteral("btnVoltar")};
+};
+
 class RecordingPendingAction : public PendingAction
 {
 public:
@@ -173,6 +187,7 @@ void TestQuelvo::initTestCase()
 {
     ViewRegistry::instance().add(kViewTampa, [] { return new View; });
     ViewRegistry::instance().add(QStringLiteral("HidesBackButton"), [] { return new HidesBackButton; });
+    ViewRegistry::instance().add(QStringLiteral("OwnActionBar"), [] { return new OwnActionBar; });
 }
 
 void TestQuelvo::init()
@@ -610,6 +625,20 @@ void TestQuelvo::viewAddedResetsTheActionBar()
     flush();
     QVERIFY(back->isVisible());
     QCOMPARE(m_appEvents, QStringList(3, AppEvents::kVouMudarDeView));
+
+    // A screen's own parts stand in the areas while it is on top, the application's again after it.
+    nav->pushView(QStringLiteral("OwnActionBar"));
+    flush();
+    auto *own = qobject_cast<OwnActionBar *>(nav->activeView());
+    QVERIFY(own);
+    QCOMPARE(nav->navigationContent(), QList<QObject *>{&own->m_menu});
+    QCOMPARE(nav->titleContent(), QList<QObject *>{});
+    QCOMPARE(nav->actionContent(), (QList<QObject *>{&own->m_menu, &own->m_back}));
+    nav->popView();
+    flush();
+    QCOMPARE(nav->navigationContent(), QList<QObject *>{m_app->btnMenu()});
+    QCOMPARE(nav->titleContent(), QList<QObject *>{m_app->paiDoLogo()});
+    QCOMPARE(nav->actionContent(), QList<QObject *>{m_app->grupoDoVoltar()});
 }
 
 void TestQuelvo::menuFlipsAtTheCall()

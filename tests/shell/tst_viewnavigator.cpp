@@ -206,19 +206,22 @@ void TestViewNavigator::coveredViewIsRebuiltFromClassAndData()
 
 void TestViewNavigator::keptAliveViewSurvivesBeingCovered()
 {
-    m_nav->pushView(QStringLiteral("Kept"));
+    m_nav->pushView(QStringLiteral("Kept"), QVariantMap{{"k", 1}});
     flush();
     QPointer<View> kept = active();
+    kept->setData(QVariantMap{{"k", 2}}); // a screen may change its own data
     m_nav->pushView(QStringLiteral("B"));
     flush();
     QVERIFY(!kept.isNull());
     QVERIFY(!kept->isActive());
 
+    // Uncovered, it gets its own data again, with the pop already recorded.
     s_log.clear();
     m_nav->popView();
     flush();
     QCOMPARE(active(), kept.data());
-    QCOMPARE(s_log, QStringList({"B deactivated", "Kept activated"}));
+    QCOMPARE(s_log, QStringList({"B deactivated", "Kept data popView", "Kept activated"}));
+    QCOMPARE(kept->data().toMap(), QVariantMap({{"k", 2}}));
 
     m_nav->popView(); // off the stack for good
     flush();
