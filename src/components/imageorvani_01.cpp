@@ -36,23 +36,6 @@ bool isAddress(const QVariant &source)
     return type == QMetaType::QString || type == QMetaType::QUrl || type == QMetaType::QByteArray;
 }
 
-QImage decodePicture(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        return image;
-    // The formats that the scene graph uploads as they are.
-    const QImage::Format wanted = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    if (image.format() != wanted)
-        image.convertTo(wanted);
-    return image;
-}
-
 // Decodes on the global thread pool.
 QFuture<QImage> decodePictureAsync(const QByteArray &bytes)
 {
@@ -60,7 +43,7 @@ QFuture<QImage> decodePictureAsync(const QByteArray &bytes)
     QFuture<QImage> future = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([promise, bytes]() {
-        promise->addResult(decodePicture(bytes));
+        promise->addResult(ImageOrvani_01::decodePicture(bytes));
         promise->finish();
     });
     return future;
@@ -81,6 +64,28 @@ ImageOrvani_01::ImageOrvani_01(QQuickItem *parent)
 }
 
 ImageOrvani_01::~ImageOrvani_01() = default;
+
+QImage ImageOrvani_01::decodePicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(int(kMaxDecodedBytes / (1024 * 1024)));
+    // The limit holds for the picture as shown, whatever the format that the file decodes to first.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedBytes)
+        return QImage();
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    // The formats that the scene graph uploads as they are.
+    const QImage::Format wanted = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != wanted)
+        image.convertTo(wanted);
+    return image;
+}
 
 QUrl ImageOrvani_01::skinQuelvoImage()
 {

@@ -74,6 +74,12 @@ public:
     static QUrl skinQuelvoImage();
     static QUrl plainImageSkin();
 
+    // What a decoded picture may take in memory: a 4096 x 4096 picture at 4 bytes a pixel.
+    static constexpr qint64 kMaxDecodedBytes = qint64(4096) * 4096 * 4;
+    // The picture in the bytes, in a format the scene graph uploads as it is; null when the bytes are
+    // no picture or it would take more than kMaxDecodedBytes. Safe on any thread.
+    static QImage decodePicture(const QByteArray &bytes);
+
     // The address with the size hint appended, as text.
     static QString withSizeHint(const QString &address, qreal width, qreal height);
     // The shortest decimal text that reads back as value: 320, 213.5.

@@ -1,11 +1,11 @@
 #include "platform/httpgetservice.h"
 
 #include "platform/appsettings.h"
+#include "platform/boundeddownload.h"
 #include "platform/xmlanswerdecoder.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
-#include <QNetworkRequest>
 
 HttpGetService::HttpGetService(QString rootUrl, QString destination, QObject *parent)
     : QObject(parent), m_rootUrl(std::move(rootUrl)), m_destination(std::move(destination))
@@ -19,11 +19,10 @@ HttpGetService::~HttpGetService()
 
 void HttpGetService::abortRequests()
 {
-    // Replies still running are children: abort them quietly.
-    for (QNetworkReply *reply : findChildren<QNetworkReply *>()) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    // Downloads still running are children: each aborts its reply quietly as it goes.
+    for (BoundedDownload *download : findChildren<BoundedDownload *>(Qt::FindDirectChildrenOnly)) {
+        download->disconnect(this);
+        delete download;
     }
 }
 
@@ -69,32 +68,35 @@ quint64 HttpGetService::sendRequest(const RequestUrl &address)
             Qt::QueuedConnection);
         return token;
     }
-    QNetworkRequest request(wire);
-    request.setTransferTimeout(s_transferTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = network()->get(request);
-    reply->setParent(this);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        handleReply(reply);
+    BoundedDownload::Limits limits;
+    limits.deadlineMs = s_deadlineMs;
+    limits.maxBytes = XmlAnswerDecoder::MaxBodySize;
+    limits.sameOriginRedirects = true;
+    BoundedDownload *download = BoundedDownload::get(network(), wire, limits, this);
+    connect(download, &BoundedDownload::finished, this, [this, download] {
+        download->deleteLater();
+        handleDownload(download);
     });
     return token;
 }
 
-void HttpGetService::handleReply(QNetworkReply *reply)
+void HttpGetService::handleDownload(BoundedDownload *download)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status >= 400) {
-        deliverFault(reply->errorString(), status);
+    if (!download->ok()) {
+        deliverFault(download->errorString(), download->httpStatus());
         return;
     }
-    const DecodedAnswer answer = XmlAnswerDecoder::decode(reply->readAll());
-    m_events.dispatchEvent(QString::fromLatin1(kResult),
-                           m_delivery == Delivery::List ? answer.delivered() : answer.document());
+    const DecodedAnswer answer = XmlAnswerDecoder::decode(download->takeBody());
+    deliver(QString::fromLatin1(kResult), m_delivery == Delivery::List ? answer.delivered() : answer.document());
 }
 
 void HttpGetService::deliverFault(const QString &message, int status)
 {
-    m_events.dispatchEvent(QString::fromLatin1(kFault),
-                           QVariantMap{{QStringLiteral("faultString"), message}, {QStringLiteral("status"), status}});
+    deliver(QString::fromLatin1(kFault),
+            QVariantMap{{QStringLiteral("faultString"), message}, {QStringLiteral("status"), status}});
+}
+
+void HttpGetService::deliver(const QString &type, const QVariant &data)
+{
+    m_events.dispatchEvent(type, data);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -8,13 +7,17 @@
 #include "platform/eventdispatcher.h"
 #include "platform/requesturl.h"
 
+class BoundedDownload;
 class QNetworkAccessManager;
 
 // Sends GET requests and decodes the XML answers. Callers listen on events():
 // - "result": data is the decoded answer (see DecodedAnswer::delivered() and document());
 // - "fault": data is a map with "faultString" and "status" (the HTTP status, 0 when none).
 // Only https addresses are sent, and http ones on a loopback host; TLS errors are never
-// ignored; every transfer times out after kTransferTimeoutMs.
+// ignored; a redirect is followed only to the same scheme, host and port. Every request has an
+// overall deadline (kDeadlineMs from the send, however slowly data still arrives) after which it
+// is aborted and faults; a body is cut off, as a fault, as soon as it (or its announced length)
+// passes XmlAnswerDecoder::MaxBodySize.
 class HttpGetService : public QObject
 {
     Q_OBJECT
@@ -23,7 +26,7 @@ public:
         List, // a one-element list holding the document, or "" for an empty answer
         Root  // the document itself, the bare text, or ""
     };
-    static constexpr int kTransferTimeoutMs = 30000;
+    static constexpr int kDeadlineMs = 30000;
     static constexpr const char *kResult = "result";
     static constexpr const char *kFault = "fault";
 
@@ -45,23 +48,26 @@ public:
     void abortRequests();
 
     static bool isAllowedAddress(const QUrl &url);
-    static int transferTimeout() { return s_transferTimeoutMs; }
-    // Shorter time-outs let tests reach the time-out path quickly.
-    static void setTransferTimeout(int ms) { s_transferTimeoutMs = ms; }
+    static int deadline() { return s_deadlineMs; }
+    // A shorter deadline lets tests reach the time-out path quickly.
+    static void setDeadline(int ms) { s_deadlineMs = ms; }
     static QNetworkAccessManager *network();
 
 protected:
     // Sends the address as given; returns the request token (never 0).
     quint64 sendRequest(const RequestUrl &address);
-    virtual void handleReply(QNetworkReply *reply);
     void deliverFault(const QString &message, int status);
+    // Every result and fault event goes out through here; a subclass may wrap the dispatch.
+    virtual void deliver(const QString &type, const QVariant &data);
 
 private:
+    void handleDownload(BoundedDownload *download);
+
     QString m_rootUrl;
     QString m_destination;
     RequestUrl m_url;
     Delivery m_delivery = Delivery::List;
     EventDispatcher m_events;
     quint64 m_nextToken = 1;
-    static inline int s_transferTimeoutMs = kTransferTimeoutMs;
+    static inline int s_deadlineMs = kDeadlineMs;
 };

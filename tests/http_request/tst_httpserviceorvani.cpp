@@ -7,6 +7,7 @@
 #include "utils/joomlautils.h"
 #include "utils/sessioncookieutils.h"
 #include "platform/credentialstore.h"
+#include "platform/xmlanswerdecoder.h"
 
 using namespace AppEvents;
 
@@ -52,6 +53,10 @@ private slots:
     void requestUnderWayOutlivesItsOwner_data();
     void requestUnderWayOutlivesItsOwner();
     void refusesPlainHttpElsewhere();
+    void bodyIsCutOffAtTheSizeLimit_data();
+    void bodyIsCutOffAtTheSizeLimit();
+    void redirectsStayOnTheSameServer_data();
+    void redirectsStayOnTheSameServer();
 
 private:
     QSharedPointer<HTTPServiceOrvani> service(const QString &action, const QueryPairs &params = {});
@@ -87,7 +92,7 @@ void TestHttpServiceOrvani::cleanup()
     HTTPServiceOrvani::setHost(nullptr);
     delete m_host;
     m_host = nullptr;
-    HttpGetService::setTransferTimeout(HttpGetService::kTransferTimeoutMs);
+    HttpGetService::setDeadline(HttpGetService::kDeadlineMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -278,13 +283,15 @@ void TestHttpServiceOrvani::faultsReachTheFailurePath_data()
     QTest::newRow("http 500") << Behaviour::http500() << 500;
     QTest::newRow("dropped connection") << Behaviour::drop() << 0;
     QTest::newRow("time-out") << Behaviour::delayed(3000) << 0;
+    // A byte every 50 ms never lets Qt's own time-out (after a time without data) fire.
+    QTest::newRow("answer trickling past the deadline") << Behaviour::trickle(50) << 200;
 }
 
 void TestHttpServiceOrvani::faultsReachTheFailurePath()
 {
     QFETCH(Behaviour, behaviour);
     QFETCH(int, status);
-    HttpGetService::setTransferTimeout(300);
+    HttpGetService::setDeadline(300);
     m_server->script("termos", behaviour);
     auto s = service("termos");
     QObject ctx;
@@ -512,6 +519,63 @@ void TestHttpServiceOrvani::refusesPlainHttpElsewhere()
     QVERIFY(s->send() != 0);
     QVERIFY(waitForAnswers(faults, 1));
     QVERIFY(s->internetBugou());
+}
+
+void TestHttpServiceOrvani::bodyIsCutOffAtTheSizeLimit_data()
+{
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::newRow("body that never ends") << Behaviour::endless();
+    QTest::newRow("announced length over the limit") << Behaviour::endless(400 * 1000 * 1000);
+}
+
+void TestHttpServiceOrvani::bodyIsCutOffAtTheSizeLimit()
+{
+    QFETCH(Behaviour, behaviour);
+    m_server->script("termos", behaviour);
+    QSignalSpy ended(m_server, &ContentServer::endlessBodyEnded);
+    auto s = service("termos");
+    CallerCounts caller;
+    caller.watch(s.data());
+    s->send();
+    QVERIFY(waitForAnswers(caller.faults, 1));
+    QCOMPARE(caller.results, 0);
+    QVERIFY(s->internetBugou());
+    // The service hung up soon after the limit, long before the server's own cap.
+    QVERIFY(!ended.isEmpty() || ended.wait(10000));
+    QVERIFY2(m_server->lastEndlessBytes() < 2 * XmlAnswerDecoder::MaxBodySize,
+             qPrintable(QString::number(m_server->lastEndlessBytes())));
+}
+
+void TestHttpServiceOrvani::redirectsStayOnTheSameServer_data()
+{
+    QTest::addColumn<QString>("location"); // "{base}" and "{port}" stand for this server's
+    QTest::addColumn<bool>("followed");
+    const QString push = "index.php?option=com_xml_request&view=requesttables&tmpl=raw&action=registerpush";
+    QTest::newRow("same server") << "{base}" + push << true;
+    QTest::newRow("same server, relative") << push << true;
+    QTest::newRow("another port") << "{other}" + push << false;
+    QTest::newRow("another host name") << "http://localhost:{port}/app_vd/" + push << false;
+}
+
+void TestHttpServiceOrvani::redirectsStayOnTheSameServer()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, followed);
+    ContentServer other;
+    QVERIFY(other.listen());
+    location.replace("{base}", m_server->baseUrl())
+        .replace("{other}", other.baseUrl())
+        .replace("{port}", QString::number(m_server->port()));
+    m_server->script("termos", Behaviour::redirect(location.toUtf8()));
+    auto s = service("termos");
+    CallerCounts caller;
+    caller.watch(s.data());
+    s->send();
+    QVERIFY(waitForAnswers(followed ? caller.results : caller.faults, 1));
+    QCOMPARE(caller.results, followed ? 1 : 0);
+    QCOMPARE(caller.faults, followed ? 0 : 1);
+    QCOMPARE(m_server->requestCount("registerpush"), followed ? 1 : 0);
+    QCOMPARE(other.requests().size(), 0);
 }
 
 QUELVO_TEST_MAIN(TestHttpServiceOrvani)

@@ -7,6 +7,7 @@
 
 #include "contentserver.h"
 
+#include <QBuffer>
 #include <QFutureWatcher>
 #include <QThreadPool>
 #include <QUrlQuery>
@@ -35,6 +36,10 @@ private slots:
     void states();
     void refusedAddressIsNeverRead_data();
     void refusedAddressIsNeverRead();
+    void hostileDownloadsGoInvalid_data();
+    void hostileDownloadsGoInvalid();
+    void decodingHasAnAllocationLimit_data();
+    void decodingHasAnAllocationLimit();
     void progressIsReportedWhileLoading();
     void nullSourceChangesNothing();
     void pictureSourceIsShownAsItIs();
@@ -68,6 +73,7 @@ void TestImageOrvani::init()
 
 void TestImageOrvani::cleanup()
 {
+    ContentCache::setDeadline(ContentCache::kDeadlineMs);
     ImageCache::setBaseUrl(QUrl());
     m_server.reset();
 }
@@ -324,6 +330,59 @@ void TestImageOrvani::refusedAddressIsNeverRead()
     QVERIFY(c->image().isNull());
     QCoreApplication::processEvents();
     QCOMPARE(m_server->requests().size(), 0);
+}
+
+void TestImageOrvani::hostileDownloadsGoInvalid_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("deadlineMs");
+    // A byte every 200 ms never lets Qt's own time-out (after a time without data) fire.
+    QTest::newRow("trickling past the deadline") << "trickle" << 300;
+    QTest::newRow("body that never ends") << "endless" << int(ContentCache::kDeadlineMs);
+}
+
+void TestImageOrvani::hostileDownloadsGoInvalid()
+{
+    QFETCH(QString, name);
+    QFETCH(int, deadlineMs);
+    ContentCache::setDeadline(deadlineMs);
+    QSignalSpy endlessEnded(m_server.get(), &ContentServer::endlessBodyEnded);
+    auto c = component(40, 30);
+    c->setSource(QStringLiteral("img/%1.png").arg(name));
+    if (name == "endless") {
+        // Cut off soon after the limit, long before the server's own cap.
+        QVERIFY(endlessEnded.wait(10000));
+        QVERIFY2(m_server->lastEndlessBytes() < 2 * ContentCache::kMaxPictureBytes,
+                 qPrintable(QString::number(m_server->lastEndlessBytes())));
+    }
+    QVERIFY(waitForState(c.get(), "invalid"));
+    QVERIFY(!ImageCache::getInstance()->cache()->contains(c->loadedUrl()));
+}
+
+void TestImageOrvani::decodingHasAnAllocationLimit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("decoded");
+    // One bit a pixel in the file, four once decoded for the screen.
+    QTest::newRow("small") << QSize(40, 30) << true;
+    QTest::newRow("largest") << QSize(4096, 4096) << true;
+    QTest::newRow("one column more") << QSize(4097, 4096) << false;
+}
+
+void TestImageOrvani::decodingHasAnAllocationLimit()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, decoded);
+    QImage mono(size, QImage::Format_Mono);
+    mono.fill(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(mono.save(&buffer, "PNG"));
+    const QImage image = ImageOrvani_01::decodePicture(png);
+    QCOMPARE(!image.isNull(), decoded);
+    if (decoded)
+        QCOMPARE(image.size(), size);
 }
 
 void TestImageOrvani::progressIsReportedWhileLoading()

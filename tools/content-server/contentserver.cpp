@@ -23,6 +23,8 @@ namespace {
 constexpr int slowChunks = 10;
 constexpr int slowChunkIntervalMs = 150; // ten chunks over about 1.5 s
 constexpr qint64 maxDiscardBytes = 1024 * 1024;
+constexpr int pictureTrickleIntervalMs = 200;
+constexpr qint64 endlessQueuedBytes = 256 * 1024; // written ahead of what the socket has sent
 
 const QRegularExpression &indexPath()
 {
@@ -43,6 +45,8 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 404:
@@ -56,11 +60,15 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-void writeHead(QTcpSocket *socket, int status, const QByteArray &contentType, qint64 length)
+// length < 0: none is announced, the body ends when the connection closes.
+void writeHead(QTcpSocket *socket, int status, const QByteArray &contentType, qint64 length,
+               const QByteArray &extraHeaders = QByteArray())
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     head += "Content-Type: " + contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (length >= 0)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    head += extraHeaders;
     head += "Connection: close\r\n\r\n";
     socket->write(head);
 }
@@ -86,6 +94,20 @@ void sendSlowly(QTcpSocket *socket, const ContentAnswer &answer)
             timer->stop();
             socket->disconnectFromHost();
         }
+    });
+    timer->start();
+}
+
+// One byte of the body every interval, then a space every interval, until the client hangs up.
+void sendTrickling(QTcpSocket *socket, const ContentAnswer &answer, int intervalMs)
+{
+    writeHead(socket, answer.status, answer.contentType, -1);
+    auto *timer = new QTimer(socket);
+    timer->setInterval(qMax(1, intervalMs));
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, body = answer.body, sent] {
+        socket->write(*sent < body.size() ? body.mid(*sent, 1) : QByteArray(" "));
+        ++*sent;
     });
     timer->start();
 }
@@ -144,6 +166,37 @@ qsizetype headEnd(const QByteArray &data, qsizetype *terminatorLength)
 }
 
 } // namespace
+
+bool Behaviour::fromText(const QString &text, Behaviour *behaviour)
+{
+    const QString name = text.section(QLatin1Char(':'), 0, 0);
+    const QString argument = text.section(QLatin1Char(':'), 1);
+    bool ok = true;
+    const auto number = [&] { return argument.toLongLong(&ok); };
+    if (name == QLatin1String("normal") && argument.isEmpty())
+        *behaviour = normal();
+    else if (name == QLatin1String("empty") && argument.isEmpty())
+        *behaviour = empty();
+    else if (name == QLatin1String("error") && argument.isEmpty())
+        *behaviour = bareText();
+    else if (name == QLatin1String("http500") && argument.isEmpty())
+        *behaviour = http500();
+    else if (name == QLatin1String("drop") && argument.isEmpty())
+        *behaviour = drop();
+    else if (name == QLatin1String("malformed") && argument.isEmpty())
+        *behaviour = malformed();
+    else if (name == QLatin1String("trickle"))
+        *behaviour = trickle(int(qBound(qint64(1), number(), qint64(3600000))));
+    else if (name == QLatin1String("endless"))
+        *behaviour = endless(argument.isEmpty() ? -1 : number());
+    else if (name == QLatin1String("redirect") && !argument.isEmpty())
+        *behaviour = redirect(argument.toUtf8());
+    else if (name == QLatin1String("delay"))
+        *behaviour = delayed(int(qBound(qint64(0), number(), qint64(3600000))));
+    else
+        ok = false;
+    return ok;
+}
 
 ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
 {
@@ -484,7 +537,47 @@ void ContentServer::answer(const Pending &pending)
     case Behaviour::Malformed:
         send(socket, ContentAnswer::xml(malformedBody()));
         break;
+    case Behaviour::Trickle: {
+        const Handler handler = m_handlers.value(pending.request.action);
+        sendTrickling(socket, handler ? handler(pending.request) : ContentAnswer::xml(QByteArray()),
+                      behaviour.intervalMs);
+        break;
     }
+    case Behaviour::Endless:
+        sendEndless(socket, xmlContentType, "<xml>", QByteArray("<a>x</a>").repeated(8192), behaviour.announcedLength);
+        break;
+    case Behaviour::Redirect:
+        writeHead(socket, 302, "text/plain; charset=utf-8", 0, "Location: " + behaviour.body + "\r\n");
+        socket->disconnectFromHost();
+        break;
+    }
+}
+
+void ContentServer::sendEndless(QTcpSocket *socket, const QByteArray &contentType, const QByteArray &opening,
+                                const QByteArray &block, qint64 announcedLength)
+{
+    writeHead(socket, 200, contentType, announcedLength);
+    socket->write(opening);
+    auto written = std::make_shared<qint64>(opening.size());
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [this, written, ended] {
+        if (*ended)
+            return;
+        *ended = true;
+        m_lastEndlessBytes = *written;
+        emit endlessBodyEnded(*written);
+    };
+    const auto more = [socket, block, written, end] {
+        while (socket->bytesToWrite() < endlessQueuedBytes && *written < Behaviour::endlessCap) {
+            socket->write(block);
+            *written += block.size();
+        }
+        if (*written >= Behaviour::endlessCap)
+            end(); // the connection stays open, silent
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    connect(socket, &QTcpSocket::disconnected, this, end);
+    more();
 }
 
 void ContentServer::servePicture(QTcpSocket *socket, const ContentRequest &request, const QString &name)
@@ -497,11 +590,17 @@ void ContentServer::servePicture(QTcpSocket *socket, const ContentRequest &reque
         send(socket, {200, "text/plain; charset=utf-8", "this is text, not a picture"});
         return;
     }
+    if (name == QLatin1String("endless")) {
+        sendEndless(socket, "image/png", "\x89PNG\r\n\x1a\n", QByteArray(64 * 1024, '\0'), -1);
+        return;
+    }
     const int width = pictureSide(request.value(QStringLiteral("image_width")));
     const int height = pictureSide(request.value(QStringLiteral("image_height")));
     const ContentAnswer png{200, "image/png", picturePng(name, width, height)};
     if (name == QLatin1String("slow"))
         sendSlowly(socket, png);
+    else if (name == QLatin1String("trickle"))
+        sendTrickling(socket, png, pictureTrickleIntervalMs);
     else
         send(socket, png);
 }

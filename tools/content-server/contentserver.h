@@ -3,7 +3,9 @@
 // scripted per action. Used in process by the tests and by the quelvo-content-server executable.
 //
 // Requests: GET /app_vd/index.php?option=com_xml_request&view=requesttables&tmpl=raw&action=<name>&...
-// (also /app_vd//index.php/en/ and /app_vd/index.php/pt/), and pictures under /app_vd/img/.
+// (also /app_vd//index.php/en/ and /app_vd/index.php/pt/), and pictures under /app_vd/img/<name>.png, drawn at
+// the size asked for, except: "missing" (404), "notimage" (a text), "slow" (in ten parts over 1.5 s),
+// "trickle" (one byte every 200 ms, never ending) and "endless" (a body that never ends, as Behaviour::Endless).
 // Each connection carries one request and is closed after the answer.
 
 #include "accountactions.h"
@@ -35,13 +37,20 @@ struct Behaviour
                    // Qt's network access sends a GET that got no answer once more, on a new connection:
                    // one enqueued drop is healed by that resend; script() it, or enqueue it twice, for a fault.
         Malformed, // 200 with a body that is not well-formed XML
+        Trickle,   // 200 without a length: the action's answer one byte every intervalMs, then spaces, never ending
+        Endless,   // 200 with an XML body that never ends (length announced when announcedLength >= 0); it stops
+                   // only when the client hangs up, or silently at endlessCap bytes, and reports endlessBodyEnded()
+        Redirect,  // 302 to the address in body
     };
+    static constexpr qint64 endlessCap = 256 * 1024 * 1024;
 
     Kind kind = Normal;
     QByteArray body;
     QByteArray contentType = xmlContentType;
-    int delayMs = 0;   // the answer waits this long (after a release, when held)
-    bool hold = false; // the answer waits for release(action)
+    int delayMs = 0;             // the answer waits this long (after a release, when held)
+    bool hold = false;           // the answer waits for release(action)
+    int intervalMs = 0;          // Trickle
+    qint64 announcedLength = -1; // Endless
 
     static Behaviour normal() { return {}; }
     static Behaviour empty() { return make(Empty); }
@@ -55,6 +64,22 @@ struct Behaviour
     static Behaviour http500() { return make(Http500); }
     static Behaviour drop() { return make(Drop); }
     static Behaviour malformed() { return make(Malformed); }
+    static Behaviour trickle(int intervalMs)
+    {
+        Behaviour b = make(Trickle);
+        b.intervalMs = intervalMs;
+        return b;
+    }
+    static Behaviour endless(qint64 announcedLength = -1)
+    {
+        Behaviour b = make(Endless);
+        b.announcedLength = announcedLength;
+        return b;
+    }
+    static Behaviour redirect(const QByteArray &location) { return make(Redirect, location); }
+    // The same behaviours by name, for the command line: normal, empty, error, http500, drop, malformed,
+    // trickle:MS, endless, endless:ANNOUNCED_BYTES, redirect:URL, delay:MS. Invalid text -> false.
+    static bool fromText(const QString &text, Behaviour *behaviour);
     static Behaviour delayed(int ms) { return normal().withDelay(ms); }
     static Behaviour held() { return normal().withHold(); }
 
@@ -150,9 +175,13 @@ public:
 
     // The body of Behaviour::Malformed.
     static QByteArray malformedBody();
+    // Body bytes handed to the socket by the last endless body that ended (-1 before any).
+    qint64 lastEndlessBytes() const { return m_lastEndlessBytes; }
 
 signals:
     void requestReceived(const ContentRequest &request);
+    // An endless body (an action's or the picture "endless") ended: the client hung up or the cap was reached.
+    void endlessBodyEnded(qint64 bytesWritten);
 
 private:
     struct Pending
@@ -171,6 +200,8 @@ private:
     Behaviour nextBehaviour(const QString &action);
     void proceed(const Pending &pending);
     void answer(const Pending &pending);
+    void sendEndless(QTcpSocket *socket, const QByteArray &contentType, const QByteArray &opening,
+                     const QByteArray &block, qint64 announcedLength);
 
     QTcpServer *m_server;
     bool m_strict = false;
@@ -186,4 +217,5 @@ private:
     InteractionActions m_interactions;
     QList<QPair<QRegularExpression, PathHandler>> m_pathHandlers;
     MediaLogAction m_mediaLog;
+    qint64 m_lastEndlessBytes = -1;
 };

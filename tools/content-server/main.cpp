@@ -1,4 +1,4 @@
-// quelvo-content-server [--port N] [--strict]
+// quelvo-content-server [--port N] [--strict] [--script ACTION=BEHAVIOUR]...
 // Prints its base URL as the first line on stdout, then serves until SIGTERM or SIGINT.
 // One line per request goes to stderr: method, path, action and any problem (never the query, which holds
 // credentials).
@@ -55,9 +55,27 @@ int main(int argc, char **argv)
                                         QStringLiteral("0"));
     const QCommandLineOption strictOption(QStringLiteral("strict"),
                                           QStringLiteral("Answer 404 to any request outside the request frame."));
+    const QCommandLineOption scriptOption(
+        QStringLiteral("script"),
+        QStringLiteral("Answer every call of ACTION so: normal, empty, error, http500, drop, malformed, trickle:MS "
+                       "(a byte every MS ms, never ending), endless (a body that never ends), endless:BYTES (the "
+                       "same, announcing BYTES), redirect:URL, delay:MS. May be repeated."),
+        QStringLiteral("ACTION=BEHAVIOUR"));
     parser.addOption(portOption);
     parser.addOption(strictOption);
+    parser.addOption(scriptOption);
     parser.process(app);
+
+    QList<QPair<QString, Behaviour>> scripts;
+    for (const QString &script : parser.values(scriptOption)) {
+        Behaviour behaviour;
+        const QString action = script.section(QLatin1Char('='), 0, 0);
+        if (action.isEmpty() || !Behaviour::fromText(script.section(QLatin1Char('='), 1), &behaviour)) {
+            std::fprintf(stderr, "quelvo-content-server: bad script '%s'\n", qPrintable(script));
+            return 2;
+        }
+        scripts.append({action, behaviour});
+    }
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
@@ -68,6 +86,8 @@ int main(int argc, char **argv)
 
     ContentServer server;
     server.setStrict(parser.isSet(strictOption));
+    for (const auto &[action, behaviour] : scripts)
+        server.script(action, behaviour);
     if (!server.listen(quint16(port))) {
         std::fprintf(stderr, "quelvo-content-server: cannot listen on 127.0.0.1:%u: %s\n", port,
                      qPrintable(server.errorString()));

@@ -1,8 +1,8 @@
 #include "components/cache/contentcache.h"
 
+#include "platform/boundeddownload.h"
+
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 LruByteCache::LruByteCache(int maxEntries, qint64 maxBytes)
     : m_maxEntries(qMax(0, maxEntries)), m_maxBytes(qMax<qint64>(0, maxBytes))
@@ -55,11 +55,8 @@ ContentCache::ContentCache(int maxEntries, qint64 maxBytes, QObject *parent)
 
 ContentCache::~ContentCache()
 {
-    // Downloads still on their way go with the network manager; none of them may call back into a
-    // cache that is half gone.
-    const auto replies = m_network->findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies)
-        reply->disconnect(this);
+    // Downloads still on their way go quietly, before the network manager that they use.
+    qDeleteAll(findChildren<BoundedDownload *>(Qt::FindDirectChildrenOnly));
 }
 
 bool ContentCache::isLoadable(const QUrl &url)
@@ -91,13 +88,13 @@ void ContentCache::load(const QUrl &url, QObject *context, DoneHandler done, Pro
     }
     m_pending.insert(key, {Waiter{context, std::move(done), std::move(progress)}});
 
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    // TLS errors are left to fail the request; nothing here ever ignores them.
-    QNetworkReply *reply = m_network->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, this,
+    BoundedDownload::Limits limits;
+    limits.deadlineMs = s_deadlineMs;
+    limits.maxBytes = kMaxPictureBytes;
+    BoundedDownload *download = BoundedDownload::get(m_network, url, limits, this);
+    connect(download, &BoundedDownload::progress, this,
             [this, key](qint64 received, qint64 total) { onProgress(key, received, total); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, key]() { onFinished(reply, key); });
+    connect(download, &BoundedDownload::finished, this, [this, download, key]() { onFinished(download, key); });
 }
 
 void ContentCache::onProgress(const QByteArray &key, qint64 received, qint64 total)
@@ -112,12 +109,11 @@ void ContentCache::onProgress(const QByteArray &key, qint64 received, qint64 tot
     }
 }
 
-void ContentCache::onFinished(QNetworkReply *reply, const QByteArray &key)
+void ContentCache::onFinished(BoundedDownload *download, const QByteArray &key)
 {
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    const QByteArray bytes = ok ? reply->readAll() : QByteArray();
+    download->deleteLater();
+    const bool ok = download->ok();
+    const QByteArray bytes = download->takeBody();
     if (ok)
         m_store.insert(key, bytes);
 

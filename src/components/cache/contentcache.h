@@ -12,8 +12,8 @@
 #include <functional>
 #include <list>
 
+class BoundedDownload;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // The entry store of ContentCache: keyed byte arrays in least-recently-used order, bounded by an
 // entry count and a byte total. No network, no signals.
@@ -60,7 +60,10 @@ public:
     static constexpr int kDefaultMaxEntries = 100;
     // What the cache may hold in encoded bytes, so that a full cache of large pictures stays small.
     static constexpr qint64 kDefaultMaxBytes = 64 * 1024 * 1024;
-    static constexpr int kTransferTimeoutMs = 30000;
+    // Every download is aborted, as a failure, this long after it started or as soon as its body
+    // (announced or arriving) passes kMaxPictureBytes.
+    static constexpr int kDeadlineMs = 30000;
+    static constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
 
     // ok is false for a refused address, a network or HTTP failure; bytes are then empty.
     using DoneHandler = std::function<void(bool ok, const QByteArray &bytes)>;
@@ -87,6 +90,9 @@ public:
     int downloadsInFlight() const { return int(m_pending.size()); }
 
     QNetworkAccessManager *network() const { return m_network; }
+    // A shorter deadline lets tests reach the time-out path quickly.
+    static void setDeadline(int ms) { s_deadlineMs = ms; }
+    static int deadline() { return s_deadlineMs; }
 
 private:
     struct Waiter
@@ -97,10 +103,11 @@ private:
     };
 
     static QByteArray keyOf(const QUrl &url) { return url.toEncoded(); }
-    void onFinished(QNetworkReply *reply, const QByteArray &key);
+    void onFinished(BoundedDownload *download, const QByteArray &key);
     void onProgress(const QByteArray &key, qint64 received, qint64 total);
 
     LruByteCache m_store;
     QNetworkAccessManager *m_network;
     QHash<QByteArray, QList<Waiter>> m_pending;
+    static inline int s_deadlineMs = kDeadlineMs;
 };

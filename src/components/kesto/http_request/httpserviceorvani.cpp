@@ -81,11 +81,11 @@ void HTTPServiceOrvani::attachOwnHandlers()
     });
 }
 
-void HTTPServiceOrvani::handleReply(QNetworkReply *reply)
+void HTTPServiceOrvani::deliver(const QString &type, const QVariant &data)
 {
     // A caller's handler may drop its last reference to this service.
     const QSharedPointer<HTTPServiceOrvani> guard = sharedFromThis();
-    HttpGetService::handleReply(reply);
+    HttpGetService::deliver(type, data);
 }
 
 bool HTTPServiceOrvani::isFailedAnswer(const QVariant &answer)

@@ -57,7 +57,7 @@ public:
 
 private:
     explicit HTTPServiceOrvani(QString rootUrl, QString destination);
-    void handleReply(QNetworkReply *reply) override;
+    void deliver(const QString &type, const QVariant &data) override;
     void ownResult(const QVariant &answer);
     void failure();
     void attachOwnHandlers();
