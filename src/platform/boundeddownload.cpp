@@ -1,5 +1,7 @@
 #include "platform/boundeddownload.h"
 
+#include "platform/logging.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -124,6 +126,7 @@ void BoundedDownload::cut(Stop why)
         return;
     m_stop = why;
     m_body = QByteArray();
+    qCInfo(lcNetwork).noquote() << "download stopped:" << errorString(); // never the address
     if (m_reply->isRunning())
         m_reply->abort(); // finished() follows
 }
