@@ -81,7 +81,7 @@ QtObject {
     // The app's accent: the profile's button colour, on which text takes the dark-page colour.
     readonly property color accent: getButtonBackgroundDefaultColor
     readonly property color accentDown: getButtonBackgroundDownDefaultColor
-    readonly property color onAccent: getFontColorForDarkPages
+    readonly property color textOnAccent: getFontColorForDarkPages
     // A light wash of the accent: soft discs, a pressed outlined button.
     readonly property color accentWash: Qt.rgba(accent.r, accent.g, accent.b, 0.14)
     // Controls that take no input.

@@ -16,7 +16,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void facadeGivesEveryProfileValue();
+    void everyColourOfTheFacadeIsAColour();
     void profileIsKeptUntilLayoutAtualIsWritten();
+    void everyThemePathIsAPicture_data();
+    void everyThemePathIsAPicture();
 
 private:
     QObject *theme() const { return m_holder->property("theme").value<QObject *>(); }
@@ -74,6 +77,21 @@ void TestUiTheme::facadeGivesEveryProfileValue()
     QCOMPARE(theme()->property("accent").value<QColor>(), QColor(0xAA, 0x83, 0x2D));
 }
 
+// A named entry that does not evaluate (a typo, a name QML reads as a handler) is an invalid colour.
+void TestUiTheme::everyColourOfTheFacadeIsAColour()
+{
+    const QMetaObject *meta = theme()->metaObject();
+    int colours = 0;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (p.metaType().id() != QMetaType::QColor)
+            continue;
+        QVERIFY2(p.read(theme()).value<QColor>().isValid(), p.name());
+        ++colours;
+    }
+    QVERIFY(colours > 40);
+}
+
 void TestUiTheme::profileIsKeptUntilLayoutAtualIsWritten()
 {
     QPointer<QObject> kept = theme()->property("profile").value<QObject *>();
@@ -92,6 +110,45 @@ void TestUiTheme::profileIsKeptUntilLayoutAtualIsWritten()
     QVERIFY(qobject_cast<LayoutUtilsQuelvo *>(reread));
     QVERIFY(reread != kept.data());
     QCOMPARE(theme()->property("getRendererMenuBackgroundColor").value<QColor>(), QColor(0xAA, 0x83, 0x2D));
+}
+
+void TestUiTheme::everyThemePathIsAPicture_data()
+{
+    QTest::addColumn<QString>("path");
+    const LayoutUtilsCasca base;
+    const LayoutUtilsQuelvo network;
+    QSet<QString> paths;
+    for (const LayoutUtilsCasca *profile : std::initializer_list<const LayoutUtilsCasca *>{&base, &network}) {
+        const QMetaObject *meta = profile->metaObject();
+        for (int i = EventDispatcher::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QVariant value = meta->property(i).read(profile);
+            if (value.typeId() == QMetaType::QString)
+                paths.insert(value.toString());
+        }
+    }
+    QCOMPARE(paths.size(), 15);
+    for (const QString &path : std::as_const(paths))
+        QTest::newRow(qPrintable(path)) << path;
+}
+
+// Whoever reads a theme path, through the facade or from the app's root, finds a picture there.
+void TestUiTheme::everyThemePathIsAPicture()
+{
+    QFETCH(QString, path);
+    QUrl resolved;
+    QVERIFY(QMetaObject::invokeMethod(theme(), "picture", Q_RETURN_ARG(QUrl, resolved), Q_ARG(QString, path)));
+    const QString file = QLatin1Char(':') + resolved.path();
+    QCOMPARE(file, QStringLiteral(":/Quelvo/Ui/") + (path.startsWith(QLatin1Char('/')) ? path.mid(1) : path));
+    const QImage picture(file);
+    QVERIFY2(!picture.isNull(), qPrintable(file));
+    QVERIFY(std::min(picture.width(), picture.height()) >= 96);
+    // Something is drawn: not every pixel is clear.
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; y += 4) {
+        for (int x = 0; x < picture.width() && !drawn; x += 4)
+            drawn = qAlpha(picture.pixel(x, y)) > 0;
+    }
+    QVERIFY(drawn);
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiTheme)
