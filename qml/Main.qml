@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Quelvo.Core as Core
+import Quelvo.Ui
 
 // The main window: the action bar, the view stack, the side menu sliding in over the screens, the
 // waiting overlay and the splash. Every behaviour lives in the application object Core.Quelvo;
@@ -12,10 +13,9 @@ Window {
     height: 800
     visible: true
     title: qsTrId("APP_NAME")
-    color: "#ffffff"
+    color: Theme.applicationBackground
 
-    readonly property real barHeight: 84
-    readonly property color ink: "#262626"
+    readonly property real barHeight: Theme.actionBarHeight
 
     // Whether an action-bar area lists the part, and the part shows.
     function shows(content, part) {
@@ -39,7 +39,7 @@ Window {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         visible: !Core.Quelvo.mainvn.activeView || Core.Quelvo.mainvn.activeView.actionBarVisible
         height: visible ? window.barHeight : 0
-        color: "#ffffff"
+        color: Theme.getAppBackgroundColor
 
         Item {
             id: btnMenu
@@ -56,7 +56,7 @@ Window {
                 width: 60
                 height: 60
                 radius: 30
-                color: "#f3f3f3"
+                color: Theme.pressHighlight
                 opacity: menuTap.pressed ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 120 } }
             }
@@ -64,7 +64,7 @@ Window {
                 anchors.centerIn: parent
                 width: 34
                 height: 34
-                color: Core.Quelvo.menuIsOpened ? "#d81b60" : window.ink
+                color: Core.Quelvo.menuIsOpened ? Theme.accent : Theme.titleInk
             }
             TapHandler {
                 id: menuTap
@@ -115,7 +115,7 @@ Window {
                     width: 60
                     height: 60
                     radius: 30
-                    color: "#f3f3f3"
+                    color: Theme.pressHighlight
                     opacity: backTap.pressed ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: 120 } }
                 }
@@ -123,7 +123,7 @@ Window {
                     anchors.centerIn: parent
                     width: 34
                     height: 34
-                    color: window.ink
+                    color: Theme.titleInk
                 }
                 TapHandler {
                     id: backTap
@@ -136,8 +136,8 @@ Window {
             anchors { left: parent.left; right: parent.right; top: parent.bottom }
             height: 6
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#14000000" }
-                GradientStop { position: 1.0; color: "#00000000" }
+                GradientStop { position: 0.0; color: Theme.actionBarShadow }
+                GradientStop { position: 1.0; color: Theme.transparent }
             }
         }
     }
@@ -154,7 +154,7 @@ Window {
         id: menuScrim
         anchors.fill: mainvn
         z: 3
-        color: "#000000"
+        color: Theme.sideMenuScrim
         opacity: 0.28 * Math.max(0, Math.min(1, 1 + viewMenu.x / viewMenu.width))
         visible: viewMenu.visible && opacity > 0
     }
@@ -169,7 +169,7 @@ Window {
         width: Math.min(window.width * 0.8, 420)
         height: window.height - actionBar.height
         visible: Core.Quelvo.viewMenuVisible
-        color: Core.LayoutUtils.toColor(Core.LayoutUtils.getViewMenuBackgroundColor)
+        color: Theme.getViewMenuBackgroundColor
 
         ViewMenuLateral {
             objectName: "viewMenuLayout"
@@ -182,8 +182,8 @@ Window {
             width: 10
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: "#22000000" }
-                GradientStop { position: 1.0; color: "#00000000" }
+                GradientStop { position: 0.0; color: Theme.sideMenuShadow }
+                GradientStop { position: 1.0; color: Theme.transparent }
             }
         }
 
@@ -208,7 +208,7 @@ Window {
 
         Rectangle {
             anchors.fill: parent
-            color: "#ffffff"
+            color: Theme.waitingVeil
             opacity: 0.72
         }
         MouseArea {
@@ -222,8 +222,8 @@ Window {
             width: 176
             height: 176
             radius: 36
-            color: "#ffffff"
-            border.color: "#eeeeee"
+            color: Theme.waitingCard
+            border.color: Theme.waitingCardBorder
 
             Loader {
                 id: processandoIcon

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 
 // The start picture: the background fills the window; the splash picture is scaled uniformly to
 // the window's width and centred.
@@ -9,8 +10,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#ffffff" }
-            GradientStop { position: 1.0; color: "#fdeef4" }
+            GradientStop { position: 0.0; color: Theme.splashTop }
+            GradientStop { position: 1.0; color: Theme.splashBottom }
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // Two interlocking gears turning while shown. Drawn in a 144 x 126 box and scaled to fit the item.
@@ -73,8 +74,8 @@ Item {
             antialiasing: true
             rotation: 35 + 360 * root.phase
             ShapePath {
-                fillColor: "#4a4a4a"
-                strokeColor: "transparent"
+                fillColor: Theme.gearsDark
+                strokeColor: Theme.transparent
                 fillRule: ShapePath.OddEvenFill
                 PathSvg { path: root.gearPath(12, 42, 7, 5) }
             }
@@ -91,8 +92,8 @@ Item {
             antialiasing: true
             rotation: 215 - 22.5 - 540 * root.phase
             ShapePath {
-                fillColor: "#eb0e5f"
-                strokeColor: "transparent"
+                fillColor: Theme.gearsAccent
+                strokeColor: Theme.transparent
                 fillRule: ShapePath.OddEvenFill
                 PathSvg { path: root.gearPath(8, 28, 7, 0) }
             }

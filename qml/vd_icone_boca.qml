@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The personality's mark: a pair of lips, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -15,21 +16,22 @@ Item {
         scale: Math.min(root.width, root.height) / 48
         antialiasing: true
 
+        // The upper lip, down to the mouth line...
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: root.color
             startX: 4; startY: 24
             PathQuad { x: 24; y: 16; controlX: 14; controlY: 10 }
             PathQuad { x: 44; y: 24; controlX: 34; controlY: 10 }
-            PathQuad { x: 4; y: 24; controlX: 24; controlY: 46 }
+            PathQuad { x: 4; y: 24; controlX: 24; controlY: 27 }
         }
+        // ...and the lower lip under a thin gap.
         ShapePath {
-            strokeColor: "#ffffff"
-            strokeWidth: 2
-            capStyle: ShapePath.RoundCap
-            fillColor: "transparent"
-            startX: 8; startY: 24.5
-            PathQuad { x: 40; y: 24.5; controlX: 24; controlY: 29 }
+            strokeColor: Theme.transparent
+            fillColor: root.color
+            startX: 6; startY: 26.5
+            PathQuad { x: 42; y: 26.5; controlX: 24; controlY: 31 }
+            PathQuad { x: 6; y: 26.5; controlX: 24; controlY: 46 }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The log-out icon: an arrow leaving a door frame, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -20,7 +21,7 @@ Item {
             strokeWidth: 2.5
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 22; startY: 8
             PathLine { x: 10; y: 8 }
             PathLine { x: 10; y: 40 }
@@ -32,7 +33,7 @@ Item {
             strokeWidth: 3
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 20; startY: 24
             PathLine { x: 42; y: 24 }
             PathMove { x: 34; y: 16 }

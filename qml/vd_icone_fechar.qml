@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The close icon: a cross in a thin ring, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -18,14 +19,14 @@ Item {
         ShapePath {
             strokeColor: root.color
             strokeWidth: 2
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             PathAngleArc { centerX: 24; centerY: 24; radiusX: 22; radiusY: 22; startAngle: 0; sweepAngle: 360 }
         }
         ShapePath {
             strokeColor: root.color
             strokeWidth: 3
             capStyle: ShapePath.RoundCap
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 16; startY: 16
             PathLine { x: 32; y: 32 }
             PathMove { x: 32; y: 16 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The US flag: red and white stripes with a blue canton, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -16,7 +17,7 @@ Item {
         antialiasing: true
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#b22234"
             startX: 3; startY: 10.00
             PathLine { x: 45; y: 10.00 }
@@ -26,7 +27,7 @@ Item {
         }
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#ffffff"
             startX: 3; startY: 14.00
             PathLine { x: 45; y: 14.00 }
@@ -36,7 +37,7 @@ Item {
         }
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#b22234"
             startX: 3; startY: 18.00
             PathLine { x: 45; y: 18.00 }
@@ -46,7 +47,7 @@ Item {
         }
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#ffffff"
             startX: 3; startY: 22.00
             PathLine { x: 45; y: 22.00 }
@@ -56,7 +57,7 @@ Item {
         }
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#b22234"
             startX: 3; startY: 26.00
             PathLine { x: 45; y: 26.00 }
@@ -66,7 +67,7 @@ Item {
         }
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#ffffff"
             startX: 3; startY: 30.00
             PathLine { x: 45; y: 30.00 }
@@ -76,7 +77,7 @@ Item {
         }
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#b22234"
             startX: 3; startY: 34.00
             PathLine { x: 45; y: 34.00 }
@@ -86,7 +87,7 @@ Item {
         }
 
         ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillColor: "#3c3b6e"
             startX: 3; startY: 10
             PathLine { x: 22; y: 10 }
@@ -98,7 +99,7 @@ Item {
             strokeColor: "#ffffff"
             strokeWidth: 1.6
             capStyle: ShapePath.RoundCap
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 6; startY: 12.5
             PathLine { x: 6.1; y: 12.5 }
             PathMove { x: 11; y: 12.5 }

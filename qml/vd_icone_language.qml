@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The language icon: a globe with its meridian and parallels, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -20,7 +21,7 @@ Item {
             strokeWidth: 2.5
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             PathAngleArc { centerX: 24; centerY: 24; radiusX: 20; radiusY: 20; startAngle: 0; sweepAngle: 360 }
         }
 
@@ -29,7 +30,7 @@ Item {
             strokeWidth: 2
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             PathAngleArc { centerX: 24; centerY: 24; radiusX: 9; radiusY: 20; startAngle: 0; sweepAngle: 360 }
         }
 
@@ -38,7 +39,7 @@ Item {
             strokeWidth: 2
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 4; startY: 24
             PathLine { x: 44; y: 24 }
             PathMove { x: 8; y: 14 }

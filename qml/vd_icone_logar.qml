@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The log-in icon: an arrow entering a door frame, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -20,7 +21,7 @@ Item {
             strokeWidth: 2.5
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 26; startY: 8
             PathLine { x: 38; y: 8 }
             PathLine { x: 38; y: 40 }
@@ -32,7 +33,7 @@ Item {
             strokeWidth: 3
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 6; startY: 24
             PathLine { x: 28; y: 24 }
             PathMove { x: 20; y: 16 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The play icon: a triangle in a thin ring, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -20,7 +21,7 @@ Item {
             strokeWidth: 2
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             PathAngleArc { centerX: 24; centerY: 24; radiusX: 22; radiusY: 22; startAngle: 0; sweepAngle: 360 }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The tutorial icon: an open book, drawn in a 48 x 48 box and scaled to the item.
@@ -6,7 +7,7 @@ Item {
     id: root
     implicitWidth: 48
     implicitHeight: 48
-    property color color: "#262626"
+    property color color: Theme.titleInk
 
     Shape {
         anchors.centerIn: parent
@@ -20,7 +21,7 @@ Item {
             strokeWidth: 2.5
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             startX: 24; startY: 14
             PathQuad { x: 5; y: 11; controlX: 14; controlY: 8 }
             PathLine { x: 5; y: 37 }

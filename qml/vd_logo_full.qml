@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The network's full logo: a round mark with a "q" and the "quelvo" wordmark. Drawn in a
@@ -9,8 +10,8 @@ Item {
     implicitWidth: 212
     implicitHeight: 56
 
-    readonly property color accent: "#d81b60"
-    readonly property color ink: "#262626"
+    readonly property color accent: Theme.logoMark
+    readonly property color ink: Theme.logoInk
 
     Item {
         id: drawing
@@ -27,20 +28,20 @@ Item {
 
             ShapePath {
                 fillColor: root.accent
-                strokeColor: "transparent"
+                strokeColor: Theme.transparent
                 PathAngleArc { centerX: 28; centerY: 28; radiusX: 27; radiusY: 27; startAngle: 0; sweepAngle: 360 }
             }
             // The "q": its bowl...
             ShapePath {
-                fillColor: "transparent"
-                strokeColor: "white"
+                fillColor: Theme.transparent
+                strokeColor: Theme.logoOnMark
                 strokeWidth: 5.5
                 PathAngleArc { centerX: 25; centerY: 25.5; radiusX: 9; radiusY: 9; startAngle: 0; sweepAngle: 360 }
             }
             // ...and its stem.
             ShapePath {
-                fillColor: "transparent"
-                strokeColor: "white"
+                fillColor: Theme.transparent
+                strokeColor: Theme.logoOnMark
                 strokeWidth: 5.5
                 capStyle: ShapePath.RoundCap
                 startX: 34

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // The network's still mark: a "Q" monogram on a rounded badge. Drawn in a 100 x 100 box and scaled
@@ -22,8 +23,8 @@ Item {
 
             // The badge.
             ShapePath {
-                fillColor: "#eb0e5f"
-                strokeColor: "transparent"
+                fillColor: Theme.logoMark
+                strokeColor: Theme.transparent
                 PathSvg {
                     path: "M 26 4 H 74 A 22 22 0 0 1 96 26 V 74 A 22 22 0 0 1 74 96 H 26 "
                           + "A 22 22 0 0 1 4 74 V 26 A 22 22 0 0 1 26 4 Z"
@@ -32,8 +33,8 @@ Item {
 
             // The bowl.
             ShapePath {
-                fillColor: "transparent"
-                strokeColor: "white"
+                fillColor: Theme.transparent
+                strokeColor: Theme.logoOnMark
                 strokeWidth: 10
                 capStyle: ShapePath.FlatCap
                 PathAngleArc {
@@ -47,8 +48,8 @@ Item {
             }
             // The tail, from inside the bowl out across its lower right.
             ShapePath {
-                fillColor: "transparent"
-                strokeColor: "white"
+                fillColor: Theme.transparent
+                strokeColor: Theme.logoOnMark
                 strokeWidth: 10
                 capStyle: ShapePath.RoundCap
                 startX: 58

@@ -1,16 +1,16 @@
 import QtQuick
 import Quelvo.Core as Core
+import Quelvo.Ui
 
 // One row of the side menu: the icon and the label on one line and, while the row is selected,
-// the lines of its sub-items under it. A tap on a line goes to that line's controller.
+// the lines of its sub-items under it. A tap on a line goes to that line's controller. Rows take
+// the theme's row colours; the selected row is marked on its left edge.
 Item {
     id: renderer
 
     required property Core.RendererListVerticalMenu row
     // Every icon is a square of 7% of the application's height.
     property real iconSide: Core.Quelvo.height * 0.07
-    readonly property color accent: "#d81b60"
-    readonly property color ink: "#262626"
 
     implicitHeight: course.implicitHeight
     height: implicitHeight
@@ -21,34 +21,40 @@ Item {
         required property Core.RendererListVerticalMenu lineRow
         property real indent: 0
         property real iconSide: 48
-        property color accent: "#d81b60"
-        property color ink: "#262626"
 
         width: parent ? parent.width : 0
-        height: Math.max(lineRow.alturaPrimeiraLinha, line.iconSide + 22)
+        height: Math.max(lineRow.alturaPrimeiraLinha, line.iconSide + 26)
 
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: 26 + line.indent
             spacing: 20
 
-            Item {
-                id: iconeItemMenu
+            // The icon on a light disc, so that every drawn icon, filled or outlined, reads on the row.
+            Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: line.iconSide
-                height: line.iconSide
+                width: line.iconSide + 8
+                height: width
+                radius: width / 2
+                color: Theme.menuIconDisc
 
-                Loader {
-                    id: icon
-                    anchors.fill: parent
-                    Component.onCompleted: {
-                        if (line.lineRow.icon === "")
-                            return
-                        const url = line.lineRow.icon + ".qml"
-                        if (line.lineRow.iconFilled)
-                            icon.setSource(url, { "cheio": true })
-                        else
-                            icon.source = url
+                Item {
+                    id: iconeItemMenu
+                    anchors.centerIn: parent
+                    width: line.iconSide
+                    height: line.iconSide
+
+                    Loader {
+                        id: icon
+                        anchors.fill: parent
+                        Component.onCompleted: {
+                            if (line.lineRow.icon === "")
+                                return
+                            if (line.lineRow.iconFilled)
+                                icon.setSource(line.lineRow.icon + ".qml", { "cheio": true })
+                            else
+                                icon.source = line.lineRow.icon + ".qml"
+                        }
                     }
                 }
             }
@@ -57,10 +63,16 @@ Item {
                 id: labelPai
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.lineRow.label
-                color: line.lineRow.selected ? line.accent : line.ink
+                color: Theme.getFontColorForDarkPages
                 font.pixelSize: 25
                 font.weight: line.lineRow.selected ? Font.DemiBold : Font.Normal
             }
+        }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: Theme.menuRowSeparator
         }
 
         TapHandler {
@@ -70,14 +82,22 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: renderer.row.selected ? "#fdeef4" : "transparent"
+        color: renderer.row.selected ? Theme.getVerticalMenuBackgroundSelectedColor
+                                     : Theme.getRendererMenuBackgroundColor
         Behavior on color { ColorAnimation { duration: 150 } }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.menuSelectedLight
+        opacity: renderer.row.selected ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
     }
 
     Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: 5
-        color: renderer.accent
+        color: Theme.menuSelectedMark
         visible: renderer.row.selected
     }
 

@@ -1,10 +1,11 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Shapes
 
 // A left arrow: the back button's icon, drawn in a 36 x 36 box and scaled to fit the item.
 Item {
     id: root
-    property color color: "#262626"
+    property color color: Theme.titleInk
     implicitWidth: 36
     implicitHeight: 36
 
@@ -15,7 +16,7 @@ Item {
         scale: Math.min(root.width / width, root.height / height)
         antialiasing: true
         ShapePath {
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             strokeColor: root.color
             strokeWidth: 3.4
             capStyle: ShapePath.RoundCap

@@ -1,9 +1,10 @@
 import QtQuick
+import Quelvo.Ui
 
 // Three rounded bars: the side-menu button's icon, drawn in its item's box.
 Item {
     id: root
-    property color color: "#262626"
+    property color color: Theme.titleInk
     implicitWidth: 36
     implicitHeight: 36
     readonly property real bar: Math.max(2, height * 0.09)

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Quelvo.Ui
 
-// A dialog control: filled for the main choice, outlined for the others.
+// A dialog control in the theme's button colours: filled for the main choice, outlined for the
+// others.
 Button {
     id: control
     property bool primary: false
@@ -13,15 +15,18 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: control.primary ? "#ffffff" : "#d81b60"
+        color: control.primary ? Theme.textOnAccent : Theme.accent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
     background: Rectangle {
         radius: 26
-        color: control.primary ? (control.down ? "#ad1457" : "#d81b60") : (control.down ? "#fce4ec" : "transparent")
+        color: control.primary ? (control.down ? Theme.accentDown : Theme.accent)
+                               : (control.down ? Theme.accentWash : Theme.transparent)
         border.width: control.primary ? 0 : 1.5
-        border.color: "#d81b60"
+        border.color: Theme.accent
+        // The profile gives one colour for up and down: a pressed filled button darkens a little.
+        opacity: control.primary && control.down ? 0.85 : 1
     }
 }

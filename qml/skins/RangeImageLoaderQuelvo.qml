@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import QtQuick.Templates as T
 
 // The progress range of the image skin: a track and, over it, the bar, as long as the value's
@@ -13,7 +14,7 @@ T.ProgressBar {
         implicitWidth: 36
         implicitHeight: 9
         radius: height / 2
-        color: "#e4e4e4"
+        color: Theme.progressTrack
     }
 
     contentItem: Item {
@@ -24,7 +25,7 @@ T.ProgressBar {
             width: control.visualPosition * parent.width
             height: parent.height
             radius: height / 2
-            color: "#eb0e5f"
+            color: Theme.progressBar
         }
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
+import Quelvo.Ui
 
 // The two-label button's skin: the main and the second label side by side over the
-// rectangle of the button's state. A label that is empty when the skin is built takes
+// rectangle of the button's state, in the theme's button colours. A label that is empty when the skin is built takes
 // no room.
 Item {
     id: skin
@@ -28,9 +29,9 @@ Item {
         anchors.fill: parent
         visible: false
         radius: height / 2
-        color: skin.primary ? "#d81b60" : "transparent"
+        color: skin.primary ? Theme.accent : Theme.transparent
         border.width: skin.primary ? 0 : 1.5
-        border.color: "#d81b60"
+        border.color: Theme.accent
     }
     Rectangle {
         id: bgRectDown
@@ -38,9 +39,10 @@ Item {
         anchors.fill: parent
         visible: false
         radius: height / 2
-        color: skin.primary ? "#ad1457" : "#fce4ec"
+        color: skin.primary ? Theme.accentDown : Theme.accentWash
         border.width: skin.primary ? 0 : 1.5
-        border.color: "#d81b60"
+        border.color: Theme.accent
+        opacity: skin.primary ? 0.85 : 1
     }
     Rectangle {
         id: bgRectDisabled
@@ -48,7 +50,7 @@ Item {
         anchors.fill: parent
         visible: false
         radius: height / 2
-        color: "#e0e0e0"
+        color: Theme.disabledFill
     }
 
     Row {
@@ -61,7 +63,7 @@ Item {
             objectName: "labelDisplay"
             text: skin.host.text
             font: skin.host.font
-            color: skin.state === "disabled" ? "#9e9e9e" : skin.primary ? "#ffffff" : "#d81b60"
+            color: skin.state === "disabled" ? Theme.disabledInk : skin.primary ? Theme.textOnAccent : Theme.accent
         }
         Text {
             id: labelIcon

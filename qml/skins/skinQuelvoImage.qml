@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 import Quelvo.Core as Core
 
 // The skin of ImageOrvani_01: the gears (with the progress range under them) until the picture is
@@ -7,8 +8,10 @@ Item {
     id: skin
 
     required property Core.ImageOrvani_01 hostComponent
-    // The reference height of the marks: the height of the app's back button.
+    // The reference height of the marks: 40 until the skin is complete, then the height of the app's
+    // back button, read once.
     property real _alturaHeader: 40
+    Component.onCompleted: _alturaHeader = Theme.backButtonHeight
     readonly property real markSize: Math.max(0, Math.min(_alturaHeader * 1.5, width * 0.6, height * 0.6))
 
     state: hostComponent.skinState

@@ -107,6 +107,7 @@ QtObject {
     readonly property color menuRowSeparator: Qt.rgba(1, 1, 1, 0.22)
     readonly property color menuSelectedMark: getFontColorForDarkPages
     readonly property color menuSelectedLight: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color menuIconDisc: getAppBackgroundColor
     // The drawn logos and gears.
     readonly property color logoMark: accent
     readonly property color logoOnMark: getFontColorForDarkPages

@@ -1,4 +1,5 @@
 import QtQuick
+import Quelvo.Ui
 
 // The quiet page of a screen whose content is still to come: the still mark in a soft disc, the
 // screen's title and a short note.
@@ -8,7 +9,7 @@ Rectangle {
     property string title
     property string note: qsTrId("TELA_EM_BREVE")
 
-    color: "#ffffff"
+    color: Theme.getAppBackgroundColor
 
     Column {
         anchors.centerIn: parent
@@ -20,7 +21,7 @@ Rectangle {
             width: 168
             height: 168
             radius: width / 2
-            color: "#fdeef4"
+            color: Theme.accentWash
 
             Loader {
                 anchors.centerIn: parent
@@ -33,7 +34,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.title
-            color: "#262626"
+            color: Theme.titleInk
             font.pixelSize: 34
             font.bold: true
         }
@@ -44,7 +45,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: page.note
-            color: "#8c8c8c"
+            color: Theme.noteInk
             font.pixelSize: 22
         }
     }

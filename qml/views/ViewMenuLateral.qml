@@ -1,8 +1,9 @@
 import QtQuick
 import Quelvo.Core as Core
+import Quelvo.Ui
 
-// The side menu's page: a band with the logo on top, then the list of rows. The page itself is
-// transparent: the panel it lies in gives the colour.
+// The side menu's page: a band in the menu colour with the theme's logo on top, then the rows on the
+// menu's gradient.
 Item {
     id: page
 
@@ -11,52 +12,48 @@ Item {
     Rectangle {
         id: rctPage
         anchors.fill: parent
-        color: "#ffffff"
+        color: Theme.getAppBackgroundColor
     }
 
-    Item {
+    Rectangle {
         id: hGrupolaranjaMenu
         objectName: "HGrupolaranjaMenu"
         width: parent.width
         height: 104
+        color: Theme.getViewMenuBackgroundColor
 
-        Loader {
+        Image {
+            objectName: "menuLogo"
             anchors.verticalCenter: parent.verticalCenter
             x: 28
             width: 166
             height: 44
-            source: "vd_logo_full.qml"
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+            smooth: true
+            source: Theme.imageMainLogo
         }
+    }
 
-        // The band's edge in the theme's menu gradient.
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 3
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop {
-                    position: 0
-                    color: Core.LayoutUtils.toColor(Core.LayoutUtils.getVerticalMenuBackgroundGradientStartColor)
-                }
-                GradientStop {
-                    position: 1
-                    color: Core.LayoutUtils.toColor(Core.LayoutUtils.getVerticalMenuBackgroundGradientEndColor)
-                }
-            }
+    Rectangle {
+        anchors { top: hGrupolaranjaMenu.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.getVerticalMenuBackgroundGradientStartColor }
+            GradientStop { position: 1; color: Theme.getVerticalMenuBackgroundGradientEndColor }
         }
     }
 
     Flickable {
         id: grupoDaList
         anchors { top: hGrupolaranjaMenu.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-        contentHeight: rowList.implicitHeight + 16
+        contentHeight: rowList.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: rowList
-            y: 8
             width: grupoDaList.width
 
             Repeater {

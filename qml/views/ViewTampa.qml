@@ -1,7 +1,8 @@
 import QtQuick
 import Quelvo.Core as Core
+import Quelvo.Ui
 
-// The version lid: the logo and the two texts, on the edition's colour, with no way out.
+// The version lid: the app's logo and the two texts, on the edition's colour, with no way out.
 Rectangle {
     id: root
     required property Core.ViewTampa view
@@ -12,12 +13,16 @@ Rectangle {
         width: parent.width * 0.8
         spacing: 28
 
-        Loader {
+        Image {
             objectName: "homeLoginPic"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 220
-            height: 58
-            source: "qrc:/Quelvo/Ui/vd_logo_full.qml"
+            width: 240
+            height: 63
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            source: Theme.picture(root.view.getAppLogo)
         }
         Text {
             objectName: "tampatxt"
@@ -28,7 +33,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 22
             lineHeight: 1.25
-            color: "#262626"
+            color: Theme.getFontColorForLightPages
         }
         Text {
             objectName: "versaotxt"
@@ -37,7 +42,8 @@ Rectangle {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 17
-            color: "#8a8a8a"
+            font.weight: Font.DemiBold
+            color: Theme.getFontColorForLightPages
         }
     }
 }

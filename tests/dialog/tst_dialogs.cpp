@@ -51,6 +51,7 @@ private slots:
     void emptyReasonIsRefusedAndTheFormStays();
     void backKeyClosesWithoutCommitAndGoesNoFurther();
     void placementFromTheApplicationSize();
+    void retryDialogsChangeSkinWhenCreated();
     void termsArriveInTheChainsLanguage_data();
     void termsArriveInTheChainsLanguage();
     void termsThatCannotBeReadOpenNothing_data();
@@ -234,6 +235,19 @@ void TestDialogs::placementFromTheApplicationSize()
     QCOMPARE(retry->x(), 24.0);
     QCOMPARE(retry->y(), 250.0);
     QCOMPARE(PopupManager::instance()->applicationBackground(), QColor(0xE6E6E6));
+}
+
+// The retry dialogs wear their outlined first skin only until their creation completes.
+void TestDialogs::retryDialogsChangeSkinWhenCreated()
+{
+    for (AlertRetryBase *retry :
+         std::initializer_list<AlertRetryBase *>{new AlertRetryInternet, new AlertRetryNoCancel}) {
+        QCOMPARE(retry->skinClass(), QStringLiteral("AlertConexaoSkin"));
+        QSignalSpy changed(retry, &AlertRetryBase::skinClassChanged);
+        retry->show();
+        QCOMPARE(retry->skinClass(), QStringLiteral("AlertSkin"));
+        QCOMPARE(changed.size(), 1);
+    }
 }
 
 void TestDialogs::termsArriveInTheChainsLanguage_data()

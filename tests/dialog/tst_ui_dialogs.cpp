@@ -19,6 +19,8 @@ private slots:
     void layouts_data();
     void layouts();
     void openLayoutsStayAsOthersComeAndGo();
+    void longTextScrollsWithinTheMaximumHeight_data();
+    void longTextScrollsWithinTheMaximumHeight();
 
 private:
     QQuickItem *find(const QString &name) const;
@@ -147,6 +149,40 @@ void TestUiDialogs::openLayoutsStayAsOthersComeAndGo()
     QVERIFY2(formLayout, "the report form's layout was made again");
     QCOMPARE(find("textarea_dentexto")->property("text").toString(), QStringLiteral("Conteúdo ofensivo"));
     QCOMPARE(form->textareaDentexto(), QStringLiteral("Conteúdo ofensivo"));
+}
+
+void TestUiDialogs::longTextScrollsWithinTheMaximumHeight_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("information") << "Information";
+    QTest::newRow("confirmation") << "Confirmation";
+}
+
+// A message taller than the dialog's maximum height scrolls; the dialog and its controls stay
+// inside that height.
+void TestUiDialogs::longTextScrollsWithinTheMaximumHeight()
+{
+    QFETCH(QString, state);
+    m_view->resize(480, 800);
+    m_view->show();
+    QStringList lines;
+    for (int i = 0; i < 120; ++i)
+        lines << QStringLiteral("Linha %1 de uma mensagem muito longa.").arg(i + 1);
+    auto *alert = new Alert;
+    alert->show(lines.join(QLatin1Char('\n')), state);
+    QTRY_VERIFY(find("alertCard"));
+    QQuickItem *card = find("alertCard");
+    QQuickItem *scroller = find(QStringLiteral("messageArea"));
+    QVERIFY(scroller && scroller->isVisible());
+    QTRY_VERIFY(card->height() > 0);
+    QVERIFY2(card->height() <= alert->alertMaxHeight(), qPrintable(QString::number(card->height())));
+    QVERIFY(scroller->property("contentHeight").toReal() > scroller->height() * 2);
+    for (const char *control : {"ok", "confirm"}) {
+        QQuickItem *button = find(QLatin1String(control));
+        if (button && button->isVisible())
+            QVERIFY(button->mapToItem(card, QPointF(0, button->height())).y() <= card->height());
+    }
+    QVERIFY(alert->y() >= 0);
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiDialogs)

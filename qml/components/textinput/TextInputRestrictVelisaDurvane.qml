@@ -34,7 +34,7 @@ T.TextField {
     font.pixelSize: 20
     color: Theme.getFontColorForTextInput
     selectionColor: Theme.accent
-    selectedTextColor: Theme.onAccent
+    selectedTextColor: Theme.textOnAccent
     placeholderTextColor: Theme.noteInk
 
     text: sensitive ? "" : controller.text

@@ -4,13 +4,17 @@ import Quelvo.Core as Core
 import Quelvo.Ui
 
 // The message dialog: each state shows its content and controls; every control forwards
-// to the dialog, which closes itself with its commit flag.
+// to the dialog, which closes itself with its commit flag. The dialog is at most alertMaxHeight
+// high: a longer message or terms text scrolls.
 Item {
     id: root
     required property Core.Alert popup
     anchors.fill: parent
 
-    readonly property color ink: "#262626"
+    readonly property color ink: Theme.getFontColorForLightPages
+    // The height left for a message or the terms once the card's padding and controls are placed.
+    readonly property real textRoom: Math.max(80, root.popup.alertMaxHeight - 2 * card.padding - card.chrome.spacing
+                                                  - controls.implicitHeight)
 
     AlertSkin {
         id: card
@@ -21,23 +25,30 @@ Item {
         onImplicitHeightChanged: root.popup.layoutReady(implicitHeight)
         Component.onCompleted: root.popup.layoutReady(implicitHeight)
 
-        Text {
-            objectName: "message"
+        ScrollView {
+            objectName: "messageArea"
             visible: root.popup.state === "Information" || root.popup.state === "Confirmation"
             width: parent.width
-            text: root.popup._message
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 20
-            color: root.ink
-            horizontalAlignment: Text.AlignHCenter
+            height: visible ? Math.min(messageText.implicitHeight, root.textRoom) : 0
+            contentWidth: availableWidth
+            Text {
+                id: messageText
+                objectName: "message"
+                width: parent.width
+                text: root.popup._message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 20
+                color: root.ink
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
 
         ScrollView {
             objectName: "terms"
             visible: root.popup.state === "Termo"
             width: parent.width
-            height: visible ? Math.min(termsText.implicitHeight, root.popup.alertMaxHeight - 140) : 0
+            height: visible ? Math.min(termsText.implicitHeight, root.textRoom) : 0
             contentWidth: availableWidth
             Text {
                 id: termsText
@@ -67,8 +78,8 @@ Item {
                 width: parent.width
                 height: Math.max(120, reason.implicitHeight + 16)
                 radius: 8
-                color: "#ffffff"
-                border.color: "#dddddd"
+                color: Theme.fieldBackground
+                border.color: Theme.fieldBorder
                 TextAreaRestrictVelisaDurvane {
                     id: reason
                     anchors.fill: parent
@@ -76,6 +87,7 @@ Item {
                     anchors.margins: 8
                     area.placeholderText: qsTrId("ALERT_DENUNCIA_DICA")
                     area.font.pixelSize: 18
+                    area.color: Theme.getFontColorForTextInput
                     area.onTextChanged: root.popup.textarea_dentexto = area.text
                 }
             }
@@ -97,6 +109,7 @@ Item {
         }
 
         Column {
+            id: controls
             width: parent.width
             spacing: 10
             visible: root.popup.state !== "cad_denunciaConteudoTexto"

@@ -14,7 +14,8 @@ Item {
         x: root.popup.x
         y: root.popup.y
         width: root.popup.width > 0 ? root.popup.width : root.width * 0.9
-        outlineColor: "#e0c3cf"
+        // Only the dialogs' first skin has an outline; they wear it until their creation completes.
+        outlineColor: root.popup.skinClass === "AlertConexaoSkin" ? Theme.retryOutline : Theme.transparent
         onImplicitHeightChanged: root.popup.layoutReady(implicitHeight)
         Component.onCompleted: root.popup.layoutReady(implicitHeight)
 
@@ -30,7 +31,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 20
-                color: "#262626"
+                color: Theme.getFontColorForLightPages
                 horizontalAlignment: Text.AlignHCenter
             }
             DialogButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import Quelvo.Core as Core
+import Quelvo.Ui
 
 // The layer above the screens that shows every open pop-up, in opening order, each over a
 // modal cover that takes all input beneath it.
@@ -18,7 +19,7 @@ Item {
             Rectangle {
                 objectName: "modalCover"
                 anchors.fill: parent
-                color: "#000000"
+                color: Theme.modalCover
                 opacity: 0.35
             }
             MouseArea {

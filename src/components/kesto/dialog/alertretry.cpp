@@ -28,6 +28,8 @@ void AlertRetryBase::creationComplete()
 {
     m_labeltext = qtTrId("ALERT_CONEXAO_CAIU_QUELVO");
     emit labeltextChanged();
+    m_skinClass = QStringLiteral("AlertSkin");
+    emit skinClassChanged();
     if (RequestServiceHost *host = app()) {
         host->appEvents().addEventListener(AppEvents::kInternetFuncionou, this, [this](AppEvent &) {
             if (isOpen()) {

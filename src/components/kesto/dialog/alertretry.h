@@ -17,6 +17,7 @@ class AlertRetryBase : public Popup
     Q_PROPERTY(qreal alertMaxHeight READ alertMaxHeight NOTIFY alertMaxHeightChanged)
     Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
     Q_PROPERTY(bool canCancel READ canCancel CONSTANT)
+    Q_PROPERTY(QString skinClass READ skinClass NOTIFY skinClassChanged)
 public:
     static constexpr const char *kPadrao = "padrao";
     static constexpr unsigned kModalBackground = 0xE6E6E6;
@@ -29,6 +30,8 @@ public:
     // True while the waiting view (the gears) stands in place of the try-again view.
     bool waiting() const { return m_waiting; }
     virtual bool canCancel() const = 0;
+    // "AlertConexaoSkin" (with its outline) until the dialog's creation completes, then "AlertSkin".
+    QString skinClass() const { return m_skinClass; }
 
     Q_INVOKABLE void ehPraOutro_clickHandler();
     // The cancel control; only the cancellable dialog has one.
@@ -39,6 +42,7 @@ signals:
     void messageChanged();
     void alertMaxHeightChanged();
     void waitingChanged();
+    void skinClassChanged();
 
 protected:
     AlertRetryBase(const QString &layoutName, QObject *parent);
@@ -51,6 +55,7 @@ private:
     QString m_message;
     qreal m_alertMaxHeight = 0;
     bool m_waiting = false;
+    QString m_skinClass = QStringLiteral("AlertConexaoSkin");
 };
 
 // May be cancelled, by its cancel control or the back key; the failed requests stay failed.
