@@ -10,5 +10,7 @@
     <message id="BOTAO_VER_FOTOS"><source>BOTAO_VER_FOTOS</source><translation>See photos</translation></message>
     <message id="BOTAO_VER_VIDEOS"><source>BOTAO_VER_VIDEOS</source><translation>See videos</translation></message>
     <message id="BOTAO_COMPARTILHAR"><source>BOTAO_COMPARTILHAR</source><translation>Share</translation></message>
+    <message id="TITULO_COMENTARIOS"><source>TITULO_COMENTARIOS</source><translation>Comments</translation></message>
+    <message id="TITULO_POST"><source>TITULO_POST</source><translation>Post</translation></message>
 </context>
 </TS>

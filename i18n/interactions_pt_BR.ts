@@ -10,5 +10,7 @@
     <message id="BOTAO_VER_FOTOS"><source>BOTAO_VER_FOTOS</source><translation>Ver fotos</translation></message>
     <message id="BOTAO_VER_VIDEOS"><source>BOTAO_VER_VIDEOS</source><translation>Ver vídeos</translation></message>
     <message id="BOTAO_COMPARTILHAR"><source>BOTAO_COMPARTILHAR</source><translation>Compartilhar</translation></message>
+    <message id="TITULO_COMENTARIOS"><source>TITULO_COMENTARIOS</source><translation>Comentários</translation></message>
+    <message id="TITULO_POST"><source>TITULO_POST</source><translation>Post</translation></message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "views/appviews.h"
 
+#include "components/comentarios.h"
 #include "platform/logging.h"
 #include "platform/viewregistry.h"
 #include "views/viewlogin.h"
@@ -10,6 +11,7 @@
 #include "views/viewsobrevelisa.h"
 #include "views/viewtampa.h"
 #include "views/viewusuariocadastro.h"
+#include "views/viewvelisahtmlrenderer.h"
 #include "views/viewvelisafotos.h"
 #include "views/viewvelisatutorial.h"
 #include "views/viewvelisavideos.h"
@@ -46,4 +48,6 @@ void registerAppViews()
     add<ViewQuelvoBlogueiras>(registry, kViewQuelvoBlogueiras);
     add<ViewSobre>(registry, kViewSobre);
     add<ViewSobreVelisa>(registry, kViewSobreVelisa);
+    add<Comentarios>(registry, kComentarios);
+    add<ViewVelisaHtmlRenderer>(registry, kViewVelisaHtmlRenderer);
 }

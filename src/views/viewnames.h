@@ -16,6 +16,8 @@ inline constexpr QLatin1String kViewVelisaVideos{"ViewVelisaVideos"};
 inline constexpr QLatin1String kViewQuelvoBlogueiras{"ViewQuelvoBlogueiras"};
 inline constexpr QLatin1String kViewSobre{"ViewSobre"};
 inline constexpr QLatin1String kViewSobreVelisa{"ViewSobreVelisa"};
+inline constexpr QLatin1String kComentarios{"Comentarios"};
+inline constexpr QLatin1String kViewVelisaHtmlRenderer{"ViewVelisaHtmlRenderer"};
 
 // The navigation data's field that tells a screen where it was opened from.
 inline constexpr QLatin1String kVisaoSalvo{"visao_salvo"};

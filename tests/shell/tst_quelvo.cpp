@@ -821,9 +821,9 @@ void TestQuelvo::settingsOfTheServices()
 void TestQuelvo::viewNamesAreTheirRegisteredClasses_data()
 {
     QTest::addColumn<QString>("name");
-    for (QLatin1String name :
-         {kViewQuelvoHome, kViewVelisaTutorial, kViewVelisaFotos, kViewTampa, kViewLogin, kViewUsuarioCadastro,
-          kViewVelisaVideos, kViewQuelvoBlogueiras, kViewSobre, kViewSobreVelisa})
+    for (QLatin1String name : {kViewQuelvoHome, kViewVelisaTutorial, kViewVelisaFotos, kViewTampa, kViewLogin,
+                               kViewUsuarioCadastro, kViewVelisaVideos, kViewQuelvoBlogueiras, kViewSobre,
+                               kViewSobreVelisa, kComentarios, kViewVelisaHtmlRenderer})
         QTest::newRow(name.data()) << QString(name);
 }
 
