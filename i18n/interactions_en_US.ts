@@ -12,5 +12,6 @@
     <message id="BOTAO_COMPARTILHAR"><source>BOTAO_COMPARTILHAR</source><translation>Share</translation></message>
     <message id="TITULO_COMENTARIOS"><source>TITULO_COMENTARIOS</source><translation>Comments</translation></message>
     <message id="TITULO_POST"><source>TITULO_POST</source><translation>Post</translation></message>
+    <message id="POR"><source>POR</source><translation>by</translation></message>
 </context>
 </TS>

@@ -142,4 +142,13 @@ QtObject {
     readonly property color dotRing: noteInk
     readonly property color dotFill: accent
     readonly property color symbolDisabledTint: "#bcbcbc"
+
+    // The post footer: its background, the title and the quieter time and "by" texts, and the blog
+    // strip with the well and ring of the blog's picture.
+    readonly property color footerBackground: getAppBackgroundColor
+    readonly property color footerTitle: titleInk
+    readonly property color footerNote: noteInk
+    readonly property color footerStrip: getActionBarBackgroundDefaultColor
+    readonly property color footerPictureWell: disabledFill
+    readonly property color footerPictureRing: fieldBorder
 }

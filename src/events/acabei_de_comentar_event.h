@@ -1,15 +1,16 @@
 #pragma once
 
+#include "events/appevents.h"
 #include "events/interactionevent.h"
 
 // A comment succeeded: the new comment, and the element it is about.
 class Acabei_De_Comentar_Event : public InteractionEvent
 {
 public:
-    static constexpr const char *ACABEI_DE_COMENTAR = "acabei_de_comentar";
+    static constexpr QLatin1String ACABEI_DE_COMENTAR = AppEvents::kAcabeiDeComentar;
 
-    explicit Acabei_De_Comentar_Event(const QString &type = QString::fromLatin1(ACABEI_DE_COMENTAR),
-                                      bool bubbles = false, bool cancelable = false)
+    explicit Acabei_De_Comentar_Event(const QString &type = QString(ACABEI_DE_COMENTAR), bool bubbles = false,
+                                      bool cancelable = false)
         : InteractionEvent(type, bubbles, cancelable)
     {
     }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "events/appevents.h"
 #include "events/interactionevent.h"
 
 // A like succeeded: the element liked.
 class Acabei_De_Curtir_Event : public InteractionEvent
 {
 public:
-    static constexpr const char *ACABEI_DE_CURTIR = "acabei_de_curtir";
+    static constexpr QLatin1String ACABEI_DE_CURTIR = AppEvents::kAcabeiDeCurtir;
 
-    explicit Acabei_De_Curtir_Event(const QString &type = QString::fromLatin1(ACABEI_DE_CURTIR), bool bubbles = false,
+    explicit Acabei_De_Curtir_Event(const QString &type = QString(ACABEI_DE_CURTIR), bool bubbles = false,
                                     bool cancelable = false)
         : InteractionEvent(type, bubbles, cancelable)
     {

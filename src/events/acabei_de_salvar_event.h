@@ -1,14 +1,15 @@
 #pragma once
 
+#include "events/appevents.h"
 #include "events/interactionevent.h"
 
 // A save succeeded: the element saved.
 class Acabei_De_Salvar_Event : public InteractionEvent
 {
 public:
-    static constexpr const char *ACABEI_DE_SALVAR = "acabei_de_salvar";
+    static constexpr QLatin1String ACABEI_DE_SALVAR = AppEvents::kAcabeiDeSalvar;
 
-    explicit Acabei_De_Salvar_Event(const QString &type = QString::fromLatin1(ACABEI_DE_SALVAR), bool bubbles = false,
+    explicit Acabei_De_Salvar_Event(const QString &type = QString(ACABEI_DE_SALVAR), bool bubbles = false,
                                     bool cancelable = false)
         : InteractionEvent(type, bubbles, cancelable)
     {

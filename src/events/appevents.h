@@ -28,6 +28,11 @@ inline constexpr QLatin1String kInternetTentarNovamente{"INTERNET_TENTARNOVAMENT
 inline constexpr QLatin1String kExibirPopupRetry{"EXIBIR_POPUP_RETRY"};
 inline constexpr QLatin1String kInternetFuncionou{"INTERNET_FUNCIONOU"};
 
+// A like, a comment or a save succeeded: every post footer follows them (the result events of events/).
+inline constexpr QLatin1String kAcabeiDeCurtir{"acabei_de_curtir"};
+inline constexpr QLatin1String kAcabeiDeComentar{"acabei_de_comentar"};
+inline constexpr QLatin1String kAcabeiDeSalvar{"acabei_de_salvar"};
+
 // The update notice of the session state and of the theme profiles, on their own dispatchers.
 inline constexpr QLatin1String kPropertyChange{"propertyChange"};
 

@@ -97,7 +97,7 @@ void TestControleDeInteracao::listen(Controle_de_interacao *controller)
 {
     // The context is this test, so that results still count once the test lets go of the controller.
     auto record = [this](AppEvent &e) {
-        if (e.type() == QLatin1String(Acabei_De_Comentar_Event::ACABEI_DE_COMENTAR)) {
+        if (e.type() == Acabei_De_Comentar_Event::ACABEI_DE_COMENTAR) {
             const auto c = Acabei_De_Comentar_Event::from(e);
             m_results << QStringList{c.type(), c.fieldText("id_elemento"), c.fieldText("tipo_elemento"),
                                      c.fieldText("id_pai"), c.fieldText("tipo_pai")}
@@ -108,9 +108,9 @@ void TestControleDeInteracao::listen(Controle_de_interacao *controller)
         m_results << QStringList{r.type(), r.fieldText("id_elemento"), r.fieldText("tipo_elemento")}.join(
             QLatin1Char(' '));
     };
-    for (const char *type : {Acabei_De_Curtir_Event::ACABEI_DE_CURTIR, Acabei_De_Comentar_Event::ACABEI_DE_COMENTAR,
-                             Acabei_De_Salvar_Event::ACABEI_DE_SALVAR})
-        controller->events().addEventListener(QString::fromLatin1(type), this, record);
+    for (QLatin1String type : {Acabei_De_Curtir_Event::ACABEI_DE_CURTIR, Acabei_De_Comentar_Event::ACABEI_DE_COMENTAR,
+                               Acabei_De_Salvar_Event::ACABEI_DE_SALVAR})
+        controller->events().addEventListener(QString(type), this, record);
 }
 
 void TestControleDeInteracao::call(const QString &action, const QString &comment)
