@@ -8,7 +8,8 @@ import Quelvo.Ui
 Item {
     id: skin
 
-    // Whether the host is open; the skin starts closed and fades in once it is laid out.
+    // Whether the host is open; the skin starts closed and fades in once it is laid out, and fades
+    // out when the host closes.
     property bool open: true
     property color backgroundColor: Theme.getAlertBackgroundDefaultColor
     property color shadowColor: Theme.getAlertShadowBackgroundDefaulColor
@@ -19,9 +20,9 @@ Item {
     property real padding: 24
     default property alias contentGroup: chrome.data
     readonly property alias chrome: chrome
-    readonly property int fadeMs: 160
-    // Ends every fade, in either direction.
-    signal fadeFinished()
+    readonly property int fadeMs: Theme.dialogFadeMs
+    // Ends the fade out after the host has closed.
+    signal fadedOut()
 
     property bool _shown: false
     Component.onCompleted: _shown = true
@@ -39,10 +40,7 @@ Item {
     transitions: [
         Transition {
             from: "closed,disabledAndClosed"; to: "normal,disabled"
-            SequentialAnimation {
-                NumberAnimation { target: skin; property: "opacity"; duration: skin.fadeMs; easing.type: Easing.OutCubic }
-                ScriptAction { script: skin.fadeFinished() }
-            }
+            NumberAnimation { target: skin; property: "opacity"; duration: skin.fadeMs; easing.type: Easing.OutCubic }
         },
         Transition {
             from: "normal,disabled"; to: "closed,disabledAndClosed"
@@ -51,7 +49,7 @@ Item {
                 PropertyAction { target: chrome; property: "visible"; value: true }
                 NumberAnimation { target: skin; property: "opacity"; duration: skin.fadeMs; easing.type: Easing.InCubic }
                 PropertyAction { target: chrome; property: "visible"; value: false }
-                ScriptAction { script: skin.fadeFinished() }
+                ScriptAction { script: skin.fadedOut() }
             }
         }
     ]

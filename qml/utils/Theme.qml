@@ -72,6 +72,8 @@ QtObject {
     readonly property real actionBarHeight: 84
     // The back button fills the action bar's height.
     readonly property real backButtonHeight: actionBarHeight
+    // How long a dialog takes to fade in or out.
+    readonly property int dialogFadeMs: 160
 
     // Colours the profiles leave open.
     readonly property color transparent: "transparent"

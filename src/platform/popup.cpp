@@ -3,21 +3,23 @@
 #include "platform/backkeyrouter.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QQmlEngine>
 
 Popup::Popup(QString layoutName, QObject *parent)
     : QObject(parent ? parent : PopupManager::instance()), m_layoutName(std::move(layoutName))
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    m_fadeOutLimit.setSingleShot(true);
+    m_fadeOutLimit.setInterval(kFadeOutLimitMs);
+    connect(&m_fadeOutLimit, &QTimer::timeout, this, &Popup::finishClosing);
 }
 
 Popup::~Popup()
 {
     detachBackKey();
-    if (m_open) {
-        if (PopupManager *manager = PopupManager::existing())
-            manager->remove(this);
-    }
+    if (PopupManager *manager = PopupManager::existing())
+        manager->remove(this);
 }
 
 void Popup::managerGone()
@@ -110,11 +112,40 @@ void Popup::close(bool commit, const QVariant &data)
         return;
     detachBackKey();
     m_open = false;
-    PopupManager::instance()->remove(this);
+    m_fadingOut = m_layoutsShown > 0;
     emit isOpenChanged();
     m_events.dispatchEvent(QString::fromLatin1(kClose),
                            QVariantMap{{QStringLiteral("commit"), commit}, {QStringLiteral("data"), data}});
     emit closed(commit, data);
+    if (m_fadingOut)
+        m_fadeOutLimit.start();
+    else
+        finishClosing();
+}
+
+void Popup::setLayoutShown(bool shown)
+{
+    m_layoutsShown = std::max(0, m_layoutsShown + (shown ? 1 : -1));
+    if (m_fadingOut && m_layoutsShown == 0)
+        finishClosing();
+}
+
+void Popup::fadeOutFinished()
+{
+    // The layout calls from its own animation: it goes after that has returned.
+    if (m_fadingOut)
+        QMetaObject::invokeMethod(this, &Popup::finishClosing, Qt::QueuedConnection);
+}
+
+void Popup::finishClosing()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_fadingOut = false;
+    m_fadeOutLimit.stop();
+    if (PopupManager *manager = PopupManager::existing())
+        manager->remove(this);
     deleteLater();
 }
 
@@ -158,10 +189,8 @@ PopupManager *PopupManager::create(QQmlEngine *, QJSEngine *)
 QList<QObject *> PopupManager::popups() const
 {
     QList<QObject *> list;
-    for (const QPointer<Popup> &p : m_list.m_rows) {
-        if (p)
-            list << p.data();
-    }
+    for (Popup *p : open<Popup>())
+        list << p;
     return list;
 }
 
@@ -238,10 +267,15 @@ QList<QPointer<Popup>> PopupList::clear()
 
 void PopupManager::reset()
 {
-    const QList<QPointer<Popup>> open = m_list.m_rows;
-    for (const QPointer<Popup> &p : open) {
+    const QList<QPointer<Popup>> rows = m_list.m_rows;
+    for (const QPointer<Popup> &p : rows) {
         if (p)
             p->close(false);
+    }
+    const QList<QPointer<Popup>> fading = m_list.m_rows;
+    for (const QPointer<Popup> &p : fading) {
+        if (p)
+            p->finishClosing();
     }
     m_router = nullptr;
     m_appSize = QSizeF(480, 800);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,6 +19,8 @@ class QJSEngine;
 // window shows in a layer above the screens (each pop-up by its layout name), and closes
 // once with a commit flag and an optional data value. While it listens for the back key it
 // takes it ahead of the application (BackKeyRouter::kPopupPriority) and consumes it.
+// A closed pop-up whose layout is on screen stays in the layer until the layout has faded out
+// (at most kFadeOutLimitMs); it no longer counts as open meanwhile.
 class Popup : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ class Popup : public QObject
     Q_PROPERTY(qreal width READ width NOTIFY placementChanged)
 public:
     static constexpr const char *kClose = "close";
+    // The longest a closed pop-up waits for its layout to fade out.
+    static constexpr int kFadeOutLimitMs = 1000;
 
     explicit Popup(QString layoutName, QObject *parent = nullptr);
     ~Popup() override;
@@ -50,8 +55,15 @@ public:
 
     bool isListeningForBackKey() const { return m_backKey != 0; }
 
-    // Closes an open pop-up; the close event follows. The pop-up is deleted afterwards.
+    // Closes an open pop-up; the close event follows. The pop-up is deleted afterwards: at once
+    // without a layout on screen, otherwise once the layout has faded out.
     Q_INVOKABLE void close(bool commit = false, const QVariant &data = QVariant());
+    // The layer reports each layout of the pop-up that it puts on screen or takes away.
+    Q_INVOKABLE void setLayoutShown(bool shown);
+    // The layout has faded out after the close.
+    Q_INVOKABLE void fadeOutFinished();
+    // Whether the pop-up is closed and its layout still fading out.
+    bool isFadingOut() const { return m_fadingOut; }
     // The layout reports its height as it is laid out; the application's size at the first
     // report is the one the pop-up is placed in.
     Q_INVOKABLE void layoutReady(qreal height);
@@ -80,6 +92,8 @@ private:
     friend class PopupManager;
     // The manager is going: the pop-up stops being open without a close event.
     void managerGone();
+    // Leaves the layer and goes.
+    void finishClosing();
 
     QString m_layoutName;
     QString m_state;
@@ -90,10 +104,15 @@ private:
     qreal m_x = 0, m_y = 0, m_width = 0;
     EventDispatcher m_events;
     EventDispatcher::ListenerId m_backKey = 0;
+    int m_layoutsShown = 0;
+    bool m_fadingOut = false;
+    bool m_finished = false;
+    QTimer m_fadeOutLimit;
 };
 
-// The open pop-ups as a list model (role "popup"), for the window's pop-up layer: an opening
-// inserts one row and a close removes one, so the layouts of the others stay as they are.
+// The pop-ups of the window's pop-up layer as a list model (role "popup"): the open ones and the
+// closed ones still fading out. An opening inserts one row and the end of a fade removes one, so
+// the layouts of the others stay as they are.
 class PopupList : public QAbstractListModel
 {
     Q_OBJECT
@@ -133,12 +152,12 @@ public:
 
     QList<QObject *> popups() const;
     PopupList *popupList() { return &m_list; }
-    int openCount() const { return m_list.rowCount(); }
+    int openCount() const { return int(open<Popup>().size()); }
     template <typename T> QList<T *> open() const
     {
         QList<T *> list;
         for (const QPointer<Popup> &p : m_list.m_rows) {
-            if (auto *t = qobject_cast<T *>(p.data()))
+            if (auto *t = qobject_cast<T *>(p.data()); t && t->isOpen())
                 list << t;
         }
         return list;
@@ -151,7 +170,7 @@ public:
     QColor applicationBackground() const { return m_background; }
     void setApplicationBackground(const QColor &color);
 
-    // Closes every open pop-up without commit and forgets the router (tests).
+    // Closes every open pop-up without commit, ends every fade and forgets the router (tests).
     void reset();
 
 signals:

@@ -50,6 +50,8 @@ private slots:
     void controlsCloseWithTheirCommitFlag();
     void emptyReasonIsRefusedAndTheFormStays();
     void backKeyClosesWithoutCommitAndGoesNoFurther();
+    void closedDialogStaysInTheLayerWhileItsLayoutFades_data();
+    void closedDialogStaysInTheLayerWhileItsLayoutFades();
     void placementFromTheApplicationSize();
     void retryDialogsChangeSkinWhenCreated();
     void termsArriveInTheChainsLanguage_data();
@@ -212,6 +214,54 @@ void TestDialogs::backKeyClosesWithoutCommitAndGoesNoFurther()
     QCOMPARE(m_host->appBackKeys, 0);
     QVERIFY(m_host->pressBack()); // the next one reaches the application again
     QCOMPARE(m_host->appBackKeys, 1);
+}
+
+void TestDialogs::closedDialogStaysInTheLayerWhileItsLayoutFades_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the fade ends") << "faded";
+    QTest::newRow("the layout is taken away") << "taken away";
+    QTest::newRow("no word from the layout") << "silent";
+}
+
+// A closed dialog is no longer open and its close event has gone out at once; with its layout on
+// screen it stays in the layer until the layout has faded out (or has gone, or the wait is over).
+void TestDialogs::closedDialogStaysInTheLayerWhileItsLayoutFades()
+{
+    QFETCH(QString, end);
+    PopupList *layer = PopupManager::instance()->popupList();
+    QPointer<Alert> alert = new Alert;
+    int closes = 0;
+    alert->onClose(this, [&](bool, const QVariant &) { ++closes; });
+    alert->show(QStringLiteral("texto"));
+    alert->setLayoutShown(true);
+    alert->acknowledge();
+    QCOMPARE(closes, 1);
+    QVERIFY(!alert->isOpen());
+    QVERIFY(alert->isFadingOut());
+    QCOMPARE(PopupManager::instance()->openCount(), 0);
+    QVERIFY(PopupManager::instance()->open<Alert>().isEmpty());
+    QVERIFY(PopupManager::instance()->popups().isEmpty());
+    QCOMPARE(layer->rowCount(), 1);
+    m_host->pressBack(); // the back key reaches the application
+    QCOMPARE(m_host->appBackKeys, 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alert);
+
+    if (end == QLatin1String("faded")) {
+        alert->fadeOutFinished();
+        QCOMPARE(layer->rowCount(), 1); // not inside the layout's own animation
+        QCoreApplication::sendPostedEvents(alert, QEvent::MetaCall);
+    } else if (end == QLatin1String("taken away")) {
+        alert->setLayoutShown(false);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(layer->rowCount(), 0, 10 * Popup::kFadeOutLimitMs);
+    }
+    QCOMPARE(layer->rowCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alert.isNull());
+    QCOMPARE(closes, 1);
 }
 
 void TestDialogs::placementFromTheApplicationSize()

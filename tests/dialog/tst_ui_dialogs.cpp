@@ -4,6 +4,7 @@
 #include "components/kesto/dialog/alertretry.h"
 #include "platform/resourcebundle.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -21,6 +22,10 @@ private slots:
     void openLayoutsStayAsOthersComeAndGo();
     void longTextScrollsWithinTheMaximumHeight_data();
     void longTextScrollsWithinTheMaximumHeight();
+    void skinStates_data();
+    void skinStates();
+    void closedDialogFadesOutThenGoes_data();
+    void closedDialogFadesOutThenGoes();
 
 private:
     QQuickItem *find(const QString &name) const;
@@ -183,6 +188,90 @@ void TestUiDialogs::longTextScrollsWithinTheMaximumHeight()
             QVERIFY(button->mapToItem(card, QPointF(0, button->height())).y() <= card->height());
     }
     QVERIFY(alert->y() >= 0);
+}
+
+void TestUiDialogs::skinStates_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<bool>("chromeShown");
+    QTest::newRow("open") << true << true << "normal" << 1.0 << true;
+    QTest::newRow("open, disabled") << true << false << "disabled" << 0.5 << true;
+    QTest::newRow("closed") << false << true << "closed" << 0.0 << false;
+    QTest::newRow("closed, disabled") << false << false << "disabledAndClosed" << 0.0 << false;
+}
+
+// The dialogs' skin follows its host: open or closed, enabled or not.
+void TestUiDialogs::skinStates()
+{
+    QFETCH(bool, open);
+    QFETCH(bool, enabled);
+    QFETCH(QString, state);
+    QFETCH(qreal, opacity);
+    QFETCH(bool, chromeShown);
+    m_view->show();
+    QQmlComponent component(m_view->engine());
+    component.setData("import QtQuick\nimport Quelvo.Ui\n"
+                      "AlertSkin { width: 300; Text { text: \"x\" } }",
+                      QUrl(QStringLiteral("qrc:/skinStates.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    std::unique_ptr<QQuickItem> skin(qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{QStringLiteral("open"), open}, {QStringLiteral("enabled"), enabled}})));
+    QVERIFY(skin);
+    skin->setParentItem(m_view->rootObject());
+    auto *chrome = skin->property("chrome").value<QQuickItem *>();
+    QCOMPARE(skin->state(), state);
+    QTRY_COMPARE(skin->opacity(), opacity);
+    QCOMPARE(chrome->isVisible(), chromeShown);
+}
+
+void TestUiDialogs::closedDialogFadesOutThenGoes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("card");
+    QTest::newRow("message") << "Alert"
+                             << "alertCard";
+    QTest::newRow("retry") << "AlertRetryInternet"
+                           << "retryCard";
+    QTest::newRow("login sheet") << "AlertCadastrar"
+                                 << "sheet";
+}
+
+// A closed dialog is closed at once, but its card stays on screen while it fades out, its content
+// in sight; then the layout and the dialog go.
+void TestUiDialogs::closedDialogFadesOutThenGoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, card);
+    m_view->resize(480, 800);
+    m_view->show();
+    QPointer<Popup> popup;
+    if (kind == QLatin1String("Alert")) {
+        popup = Alert::showMessage(QStringLiteral("Mensagem"));
+    } else if (kind == QLatin1String("AlertRetryInternet")) {
+        auto *retry = new AlertRetryInternet;
+        retry->show();
+        popup = retry;
+    } else {
+        auto *sheet = new AlertCadastrar;
+        sheet->show();
+        popup = sheet;
+    }
+    QTRY_VERIFY(find(card));
+    QPointer<QQuickItem> skin = find(card);
+    QTRY_COMPARE(skin->opacity(), 1.0);
+    QCOMPARE(skin->state(), QStringLiteral("normal"));
+
+    popup->close(false);
+    QCOMPARE(PopupManager::instance()->openCount(), 0);
+    QVERIFY(popup);
+    QVERIFY2(skin, "the layout went before it faded out");
+    QCOMPARE(skin->state(), QStringLiteral("closed"));
+    QVERIFY(skin->property("chrome").value<QQuickItem *>()->isVisible());
+    QTRY_VERIFY(skin.isNull());
+    QTRY_VERIFY(popup.isNull());
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiDialogs)

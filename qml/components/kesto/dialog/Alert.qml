@@ -19,6 +19,8 @@ Item {
     AlertSkin {
         id: card
         objectName: "alertCard"
+        open: root.popup.isOpen
+        onFadedOut: root.popup.fadeOutFinished()
         x: root.popup.x
         y: root.popup.y
         width: root.popup.width > 0 ? root.popup.width : root.width * 0.8

@@ -12,6 +12,8 @@ Item {
     AlertSkin {
         id: sheet
         objectName: "sheet"
+        open: root.popup.isOpen
+        onFadedOut: root.popup.fadeOutFinished()
         x: root.popup.x
         y: root.popup.y > 0 ? root.popup.y : root.height - height
         width: root.popup.width > 0 ? root.popup.width : root.width
