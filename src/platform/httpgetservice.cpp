@@ -2,6 +2,7 @@
 
 #include "platform/appsettings.h"
 #include "platform/boundeddownload.h"
+#include "platform/logging.h"
 #include "platform/xmlanswerdecoder.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,11 @@ void HttpGetService::handleDownload(BoundedDownload *download)
         return;
     }
     const DecodedAnswer answer = XmlAnswerDecoder::decode(download->takeBody());
+    if (answer.kind == DecodedAnswer::Kind::OverLimit) {
+        qCInfo(lcNetwork).noquote() << "answer refused:" << answer.text;
+        deliverFault(answer.text, download->httpStatus());
+        return;
+    }
     deliver(QString::fromLatin1(kResult), m_delivery == Delivery::List ? answer.delivered() : answer.document());
 }
 

@@ -17,7 +17,7 @@ class QNetworkAccessManager;
 // ignored; a redirect is followed only to the same scheme, host and port. Every request has an
 // overall deadline (kDeadlineMs from the send, however slowly data still arrives) after which it
 // is aborted and faults; a body is cut off, as a fault, as soon as it (or its announced length)
-// passes XmlAnswerDecoder::MaxBodySize.
+// passes XmlAnswerDecoder::MaxBodySize. An answer over any of the decoder's limits is a fault too.
 class HttpGetService : public QObject
 {
     Q_OBJECT

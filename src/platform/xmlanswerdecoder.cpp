@@ -77,6 +77,14 @@ QString emptyText()
     return QStringLiteral("");
 }
 
+DecodedAnswer overLimit(QString which)
+{
+    DecodedAnswer answer;
+    answer.kind = DecodedAnswer::Kind::OverLimit;
+    answer.text = std::move(which);
+    return answer;
+}
+
 DecodedAnswer bareText(const QByteArray &body)
 {
     DecodedAnswer answer;
@@ -95,21 +103,27 @@ QVariant DecodedAnswer::document() const
     case Kind::Text:
         return text;
     case Kind::Empty:
+        return emptyText();
+    case Kind::OverLimit:
         break;
     }
-    return emptyText();
+    return {};
 }
 
 QVariant DecodedAnswer::delivered() const
 {
     if (kind == Kind::Empty)
         return emptyText();
+    if (kind == Kind::OverLimit)
+        return {};
     return QVariantList{document()};
 }
 
 DecodedAnswer XmlAnswerDecoder::decode(const QByteArray &body)
 {
-    if (body.size() > MaxBodySize || isBlank(body))
+    if (body.size() > MaxBodySize)
+        return overLimit(QStringLiteral("the answer is larger than %1 bytes").arg(MaxBodySize));
+    if (isBlank(body))
         return {};
 
     QXmlStreamReader reader(body);
@@ -118,12 +132,15 @@ DecodedAnswer XmlAnswerDecoder::decode(const QByteArray &body)
     std::vector<Frame> stack;
     stack.reserve(16);
     DecodedAnswer answer;
+    int elements = 0;
 
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (stack.size() >= std::size_t(MaxDepth))
-                return bareText(body);
+                return overLimit(QStringLiteral("the answer nests deeper than %1 elements").arg(MaxDepth));
+            if (++elements > MaxElements)
+                return overLimit(QStringLiteral("the answer has more than %1 elements").arg(MaxElements));
             if (!stack.empty()) {
                 Frame &parent = stack.back();
                 if (!parent.hasChildren) {

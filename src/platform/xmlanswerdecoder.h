@@ -17,16 +17,22 @@
 // decoded, CDATA is text.
 //
 // Kinds:
-// - Empty: the body is empty or only whitespace, or larger than
-//   XmlAnswerDecoder::MaxBodySize (refused unread).
+// - Empty: the body is empty or only whitespace.
 // - Text: the body is not a document this decoder accepts: not well-formed
-//   XML, or it declares a DOCTYPE (no DTD or entity of any kind is expanded),
-//   or it nests deeper than XmlAnswerDecoder::MaxDepth. `text` is the body as
-//   UTF-8, unchanged. A bare "error" answer is of this kind.
+//   XML, or it declares a DOCTYPE (no DTD or entity of any kind is expanded).
+//   `text` is the body as UTF-8, unchanged. A bare "error" answer is of this kind.
 // - Document: `rootName` and `root` (the root element's value) are set.
+// - OverLimit: the body passes one of XmlAnswerDecoder's limits: it is larger
+//   than MaxBodySize (refused unread), or nests deeper than MaxDepth, or holds
+//   more than MaxElements elements. Nothing of it is kept; `text` says which
+//   limit, for a fault message. It is no answer at all: a request service
+//   reports it as a failed request.
+//
+// The body is read once, in document order, and the first of these met decides:
+// a DOCTYPE, an element past a limit, a point where the XML is not well-formed.
 struct DecodedAnswer
 {
-    enum class Kind { Empty, Text, Document };
+    enum class Kind { Empty, Text, Document, OverLimit };
 
     Kind kind = Kind::Empty;
     QString text;
@@ -34,11 +40,12 @@ struct DecodedAnswer
     QVariant root;
 
     // The answer as a service delivers it when asked for the root itself:
-    // Document -> QVariantMap {rootName: root}; Text -> the text; Empty -> "".
+    // Document -> QVariantMap {rootName: root}; Text -> the text; Empty -> "";
+    // OverLimit -> an invalid QVariant.
     QVariant document() const;
     // The answer as the request service delivers it to its callers:
     // Document and Text -> a one-element QVariantList holding document();
-    // Empty -> "" (the empty text, not a list).
+    // Empty -> "" (the empty text, not a list); OverLimit -> an invalid QVariant.
     // So a caller takes the first element of the list: a map is the document
     // (e.g. {"xml": {...}} or {"html": {...}}), a text is a bare answer.
     QVariant delivered() const;
@@ -50,6 +57,9 @@ public:
     static constexpr qsizetype MaxBodySize = 16 * 1024 * 1024;
     // Elements nested inside each other, the root counting as 1.
     static constexpr int MaxDepth = 64;
+    // Elements in the whole body, the root included. A decoded element costs about
+    // a hundred bytes, so this keeps the tree of any answer to a few tens of MiB.
+    static constexpr int MaxElements = 200000;
 
     // One pass over the body; never expands entities beyond the predefined
     // and numeric ones, never loads anything.

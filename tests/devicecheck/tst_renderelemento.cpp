@@ -8,6 +8,7 @@
 #include "platform/deviceservices.h"
 #include "platform/localstore.h"
 #include "platform/popup.h"
+#include "platform/xmlanswerdecoder.h"
 #include "quelvo.h"
 #include "utils/joomlautils.h"
 #include "utils/pushmanager.h"
@@ -38,6 +39,7 @@ private slots:
     void eachSendOpensTheCheckPhaseWithTheRestoredCredentials();
     void readsBeforeTheFirstAnswerSendFurtherChecks();
     void undeterminedAnswerDoesNotLoop();
+    void failedCheckKeepsTheSwitchesAndCannotBeCancelled_data();
     void failedCheckKeepsTheSwitchesAndCannotBeCancelled();
     void resetDropsTheCheckOnItsWay();
 
@@ -227,11 +229,25 @@ void TestRenderElemento::undeterminedAnswerDoesNotLoop()
     QCOMPARE(m_server->requestCount("checarDispositivo"), 1);
 }
 
+void TestRenderElemento::failedCheckKeepsTheSwitchesAndCannotBeCancelled_data()
+{
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::newRow("http 500") << Behaviour::http500();
+    // An answer over the decoder's limits fails like any transfer: it never ends the check phase.
+    const int depth = XmlAnswerDecoder::MaxDepth + 1;
+    QTest::newRow("answer nested too deep")
+        << Behaviour::rawBody(QByteArray("<xml>").repeated(depth) + QByteArray("</xml>").repeated(depth));
+    QTest::newRow("answer of too many elements")
+        << Behaviour::rawBody("<xml>" + QByteArray("<login/>").repeated(XmlAnswerDecoder::MaxElements) + "</xml>");
+}
+
 void TestRenderElemento::failedCheckKeepsTheSwitchesAndCannotBeCancelled()
 {
-    m_server->script("checarDispositivo", Behaviour::http500());
+    QFETCH(Behaviour, behaviour);
+    m_server->script("checarDispositivo", behaviour);
     startApp();
     QTRY_COMPARE(PopupManager::instance()->open<AlertRetryNoCancel>().size(), 1);
+    QVERIFY(JoomlaUtils::isCheckVersao());
     QCOMPARE(RenderElemento::switchValue(RenderElemento::Login), -1);
     QCOMPARE(RenderElemento::dataSourceDispositivo()->listaSends().size(), 1);
     m_server->script("checarDispositivo", Behaviour::normal());

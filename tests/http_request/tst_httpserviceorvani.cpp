@@ -285,6 +285,12 @@ void TestHttpServiceOrvani::faultsReachTheFailurePath_data()
     QTest::newRow("time-out") << Behaviour::delayed(3000) << 0;
     // A byte every 50 ms never lets Qt's own time-out (after a time without data) fire.
     QTest::newRow("answer trickling past the deadline") << Behaviour::trickle(50) << 200;
+    // Over the decoder's limits: a failed request, never a good (empty or bare text) answer.
+    const int depth = XmlAnswerDecoder::MaxDepth + 1;
+    QTest::newRow("answer nested too deep")
+        << Behaviour::rawBody(QByteArray("<e>").repeated(depth) + QByteArray("</e>").repeated(depth)) << 200;
+    QTest::newRow("answer of too many elements")
+        << Behaviour::rawBody("<xml>" + QByteArray("<n/>").repeated(XmlAnswerDecoder::MaxElements) + "</xml>") << 200;
 }
 
 void TestHttpServiceOrvani::faultsReachTheFailurePath()

@@ -133,11 +133,19 @@ void TestXmlAnswerDecoder::limits_data()
 
     const QByteArray text(XmlAnswerDecoder::MaxBodySize - qsizetype(sizeof("<r></r>") - 1), 'x');
     const QByteArray largest = "<r>" + text + "</r>";
+    const auto elements = [](int count) { return "<r>" + QByteArray("<a/>").repeated(count - 1) + "</r>"; };
     QTest::newRow("deepest nesting") << nested(XmlAnswerDecoder::MaxDepth) << Kind::Document << qsizetype(1);
-    QTest::newRow("one level deeper") << nested(XmlAnswerDecoder::MaxDepth + 1) << Kind::Text << qsizetype(0);
-    QTest::newRow("much deeper") << nested(100000) << Kind::Text << qsizetype(0);
+    QTest::newRow("one level deeper") << nested(XmlAnswerDecoder::MaxDepth + 1) << Kind::OverLimit << qsizetype(0);
+    QTest::newRow("much deeper") << nested(100000) << Kind::OverLimit << qsizetype(0);
+    QTest::newRow("too deep, then not well-formed")
+        << nested(XmlAnswerDecoder::MaxDepth + 1) + "</x>" << Kind::OverLimit << qsizetype(0);
+    QTest::newRow("not well-formed, then too deep")
+        << "<r/>" + nested(XmlAnswerDecoder::MaxDepth + 1) << Kind::Text << qsizetype(0);
+    QTest::newRow("most elements") << elements(XmlAnswerDecoder::MaxElements) << Kind::Document
+                                   << qsizetype(XmlAnswerDecoder::MaxElements - 1);
+    QTest::newRow("one element more") << elements(XmlAnswerDecoder::MaxElements + 1) << Kind::OverLimit << qsizetype(0);
     QTest::newRow("largest body") << largest << Kind::Document << text.size();
-    QTest::newRow("one byte larger") << "<r>x" + text + "</r>" << Kind::Empty << qsizetype(0);
+    QTest::newRow("one byte larger") << "<r>x" + text + "</r>" << Kind::OverLimit << qsizetype(0);
 }
 
 void TestXmlAnswerDecoder::limits()
@@ -148,10 +156,22 @@ void TestXmlAnswerDecoder::limits()
     const DecodedAnswer answer = XmlAnswerDecoder::decode(body);
     QCOMPARE(answer.kind, kind);
     if (kind == Kind::Document) {
+        // The innermost text's length, or the length of the list the root holds.
         QVariant innermost = answer.root;
         while (innermost.typeId() == QMetaType::QVariantMap)
             innermost = innermost.toMap().first();
-        QCOMPARE(innermost.toString().size(), innermostSize);
+        const qsizetype size =
+            innermost.typeId() == QMetaType::QVariantList ? innermost.toList().size() : innermost.toString().size();
+        QCOMPARE(size, innermostSize);
+    } else if (kind == Kind::Text) {
+        QCOMPARE(answer.text, QString::fromUtf8(body));
+    } else {
+        // Nothing of the body is kept or delivered, not even as an empty answer.
+        QVERIFY(!answer.text.isEmpty());
+        QVERIFY(answer.text.size() < 100);
+        QVERIFY(!answer.root.isValid());
+        QVERIFY(!answer.document().isValid());
+        QVERIFY(!answer.delivered().isValid());
     }
 }
 
