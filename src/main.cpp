@@ -25,11 +25,20 @@
 
 int main(int argc, char *argv[])
 {
+    // The help needs no screen: where none is chosen it comes without one, also on a machine
+    // without a display.
+    if (AppSettings::asksForHelp(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Quelvo"));
     app.setApplicationName(QStringLiteral("quelvo"));
     app.setApplicationVersion(QStringLiteral(QUELVO_APP_VERSION));
 
+    const AppSettings::CommandLine command = AppSettings::parseCommandLine(app.arguments());
+    if (command.outcome == AppSettings::CommandLine::Help) {
+        std::fputs(qPrintable(command.text), stdout);
+        return 0;
+    }
     QString error;
     if (!AppSettings::current().load(app.arguments(), &error)) {
         std::fprintf(stderr, "quelvo: %s\n", qPrintable(error));

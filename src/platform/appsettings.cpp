@@ -1,5 +1,6 @@
 #include "platform/appsettings.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -10,18 +11,18 @@
 const QList<AppSettings::Definition> &AppSettings::definitions()
 {
     static const QList<Definition> table = {
-        {"server", "QUELVO_SERVER_URL", "server", "", "content server base URL, e.g. https://host/app_vd/"},
-        {"facebookAppId", "QUELVO_FACEBOOK_APP_ID", "facebook-app-id", "", "Facebook application identifier"},
-        {"facebookTestProfile", "QUELVO_FACEBOOK_TEST_PROFILE", "facebook-test-profile", "",
+        {"server", "QUELVO_SERVER_URL", "server", "URL", "", "content server base URL, e.g. https://host/app_vd/"},
+        {"facebookAppId", "QUELVO_FACEBOOK_APP_ID", "facebook-app-id", "ID", "", "Facebook application identifier"},
+        {"facebookTestProfile", "QUELVO_FACEBOOK_TEST_PROFILE", "facebook-test-profile", "JSON", "",
          "profile the desktop Facebook stand-in logs in"},
-        {"pushSenderId", "QUELVO_PUSH_SENDER_ID", "push-sender-id", "", "push-service sender identifier"},
-        {"pushClient", "QUELVO_PUSH_CLIENT", "push-client", "desktop", "push client: desktop or fake"},
-        {"adUnitId", "QUELVO_AD_UNIT_ID", "ad-unit-id", "", "smart banner ad unit identifier"},
-        {"adServerUrl", "QUELVO_AD_SERVER_URL", "ad-server", "", "interstitial ad server address"},
-        {"adSiteId", "QUELVO_AD_SITE_ID", "ad-site-id", "", "interstitial ad site identifier"},
-        {"adPageId", "QUELVO_AD_PAGE_ID", "ad-page-id", "", "interstitial ad page identifier"},
-        {"adFormatId", "QUELVO_AD_FORMAT_ID", "ad-format-id", "", "interstitial ad format identifier"},
-        {"videoPlayerKey", "QUELVO_VIDEO_PLAYER_KEY", "video-player-key", "", "video player key"},
+        {"pushSenderId", "QUELVO_PUSH_SENDER_ID", "push-sender-id", "ID", "", "push-service sender identifier"},
+        {"pushClient", "QUELVO_PUSH_CLIENT", "push-client", "desktop|fake", "desktop", "push client"},
+        {"adUnitId", "QUELVO_AD_UNIT_ID", "ad-unit-id", "ID", "", "smart banner ad unit identifier"},
+        {"adServerUrl", "QUELVO_AD_SERVER_URL", "ad-server", "URL", "", "interstitial ad server address"},
+        {"adSiteId", "QUELVO_AD_SITE_ID", "ad-site-id", "ID", "", "interstitial ad site identifier"},
+        {"adPageId", "QUELVO_AD_PAGE_ID", "ad-page-id", "ID", "", "interstitial ad page identifier"},
+        {"adFormatId", "QUELVO_AD_FORMAT_ID", "ad-format-id", "ID", "", "interstitial ad format identifier"},
+        {"videoPlayerKey", "QUELVO_VIDEO_PLAYER_KEY", "video-player-key", "KEY", "", "video player key"},
     };
     return table;
 }
@@ -32,16 +33,79 @@ AppSettings &AppSettings::current()
     return settings;
 }
 
+AppSettings::CommandLine AppSettings::parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The Quelvo app. Each setting may also come from the settings file or the environment; "
+                       "the command line wins."));
+    // Not addHelpOption(): its --help-all promises Qt's own options, which this text lacks.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    parser.addOption(help);
+    const QCommandLineOption settingsFile(QStringLiteral("settings"),
+                                          QStringLiteral("settings file: a JSON object of setting names and texts"),
+                                          QStringLiteral("FILE"));
+    parser.addOption(settingsFile);
+    QList<QCommandLineOption> options;
+    for (const Definition &d : definitions()) {
+        options.append(QCommandLineOption(
+            QString::fromLatin1(d.option),
+            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(d.description), QString::fromLatin1(d.environment)),
+            QString::fromLatin1(d.valueName)));
+        parser.addOption(options.last());
+    }
+
+    CommandLine command;
+    const QString seeHelp = QStringLiteral("Run quelvo --help for the options.");
+    if (!parser.parse(arguments)) {
+        command.outcome = CommandLine::Refused;
+        command.text = parser.errorText() + QLatin1Char('\n') + seeHelp;
+        return command;
+    }
+    if (parser.isSet(help)) {
+        command.outcome = CommandLine::Help;
+        command.text = parser.helpText();
+        return command;
+    }
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+        command.outcome = CommandLine::Refused;
+        command.text = QStringLiteral("Unexpected argument '%1'.").arg(extra.first()) + QLatin1Char('\n') + seeHelp;
+        return command;
+    }
+    command.settingsFile = parser.value(settingsFile);
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        if (parser.isSet(options.at(i)))
+            command.values.insert(QString::fromLatin1(definitions().at(i).key), parser.value(options.at(i)));
+    }
+    return command;
+}
+
+bool AppSettings::asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--") == 0)
+            return false;
+        if (qstrcmp(argv[i], "-h") == 0 || qstrcmp(argv[i], "--help") == 0)
+            return true;
+    }
+    return false;
+}
+
 bool AppSettings::load(const QStringList &arguments, QString *error)
 {
+    const CommandLine command = parseCommandLine(arguments);
+    if (command.outcome == CommandLine::Refused) {
+        *error = command.text;
+        return false;
+    }
     m_values.clear();
     for (const Definition &d : definitions())
         m_values.insert(QString::fromLatin1(d.key), QString::fromUtf8(d.defaultValue));
 
     QString file = qEnvironmentVariable("QUELVO_SETTINGS");
-    const int fileArg = arguments.indexOf(QStringLiteral("--settings"));
-    if (fileArg >= 0 && fileArg + 1 < arguments.size())
-        file = arguments.at(fileArg + 1);
+    if (!command.settingsFile.isEmpty())
+        file = command.settingsFile;
     bool fileNamed = !file.isEmpty();
     if (!fileNamed) {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -54,15 +118,8 @@ bool AppSettings::load(const QStringList &arguments, QString *error)
         if (qEnvironmentVariableIsSet(d.environment))
             m_values.insert(QString::fromLatin1(d.key), qEnvironmentVariable(d.environment));
     }
-    for (int i = 0; i < arguments.size(); ++i) {
-        for (const Definition &d : definitions()) {
-            const QString option = QStringLiteral("--") + QString::fromLatin1(d.option);
-            if (arguments.at(i) == option && i + 1 < arguments.size())
-                m_values.insert(QString::fromLatin1(d.key), arguments.at(i + 1));
-            else if (arguments.at(i).startsWith(option + QLatin1Char('=')))
-                m_values.insert(QString::fromLatin1(d.key), arguments.at(i).mid(option.size() + 1));
-        }
-    }
+    for (auto it = command.values.begin(); it != command.values.end(); ++it)
+        m_values.insert(it.key(), it.value());
 
     const QString base = normaliseBaseUrl(serverUrl(), error);
     if (base.isEmpty())

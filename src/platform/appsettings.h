@@ -17,13 +17,28 @@ public:
         const char *key;         // name in the settings file
         const char *environment; // environment variable
         const char *option;      // command-line option, without the leading "--"
+        const char *valueName;   // the option's value in the help text
         const char *defaultValue;
         const char *description;
     };
     static const QList<Definition> &definitions();
 
-    // Reads every layer. Returns false with a message for the user when a setting is
-    // missing or refused (the app cannot start then).
+    // What the command line asks for: a run, with the values of the options given; the help
+    // text; or nothing, because an option is unknown, lacks its value or an argument is left over.
+    struct CommandLine
+    {
+        enum Outcome { Run, Help, Refused };
+        Outcome outcome = Run;
+        QString text; // the help text, or what is wrong and where to look
+        QString settingsFile;
+        QHash<QString, QString> values; // setting key -> value
+    };
+    static CommandLine parseCommandLine(const QStringList &arguments);
+    // Whether the raw command line asks for the help, before any application object reads it.
+    static bool asksForHelp(int argc, char **argv);
+
+    // Reads every layer. Returns false with a message for the user when the command line, or a
+    // setting, is missing or refused (the app cannot start then).
     bool load(const QStringList &arguments, QString *error);
 
     QString value(const QString &key) const { return m_values.value(key); }

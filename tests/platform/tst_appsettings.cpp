@@ -13,6 +13,8 @@ private slots:
     void laterLayersWin();
     void missingServerStopsWithAMessage();
     void unreadableSettingsFileStopsWithAMessage();
+    void commandLine_data();
+    void commandLine();
 };
 
 void TestAppSettings::cleanup()
@@ -115,6 +117,53 @@ void TestAppSettings::unreadableSettingsFileStopsWithAMessage()
     f.close();
     QVERIFY(!settings.load({"quelvo", "--settings", f.fileName()}, &error));
     QVERIFY(error.contains("JSON"));
+}
+
+void TestAppSettings::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("says"); // what the help or the refusal text holds
+    using C = AppSettings::CommandLine;
+    const QString server = "http://127.0.0.1:5/app_vd/";
+    QTest::newRow("help") << QStringList{"quelvo", "--help"} << int(C::Help)
+                          << QStringList{"--server <URL>", "--settings <FILE>", "--push-client", "--help"};
+    QTest::newRow("short help") << QStringList{"quelvo", "-h"} << int(C::Help) << QStringList{"--server <URL>"};
+    QTest::newRow("no Qt option list") << QStringList{"quelvo", "--help-all"} << int(C::Refused)
+                                       << QStringList{"help-all", "--help"};
+    QTest::newRow("help wins over the rest")
+        << QStringList{"quelvo", "--server", server, "--help"} << int(C::Help) << QStringList{"--server <URL>"};
+    QTest::newRow("server") << QStringList{"quelvo", "--server", server} << int(C::Run) << QStringList{};
+    QTest::newRow("server=") << QStringList{"quelvo", "--server=" + server} << int(C::Run) << QStringList{};
+    QTest::newRow("unknown option") << QStringList{"quelvo", "--serevr", server} << int(C::Refused)
+                                    << QStringList{"serevr", "--help"};
+    QTest::newRow("missing value") << QStringList{"quelvo", "--server"} << int(C::Refused)
+                                   << QStringList{"Missing value", "--server", "--help"};
+    QTest::newRow("stray argument") << QStringList{"quelvo", "--server", server, "extra"} << int(C::Refused)
+                                    << QStringList{"extra"};
+}
+
+// The command line: help, the options of every setting, and a clear refusal of anything else.
+void TestAppSettings::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, says);
+    const AppSettings::CommandLine command = AppSettings::parseCommandLine(arguments);
+    QCOMPARE(int(command.outcome), outcome);
+    for (const QString &text : says)
+        QVERIFY2(command.text.contains(text), qPrintable(command.text));
+
+    if (outcome == AppSettings::CommandLine::Help)
+        return; // the app prints the help and ends before it loads anything
+    AppSettings settings;
+    QString error;
+    const bool loads = settings.load(arguments, &error);
+    QCOMPARE(loads, outcome == AppSettings::CommandLine::Run);
+    if (loads)
+        QCOMPARE(settings.serverUrl(), QStringLiteral("http://127.0.0.1:5/app_vd/"));
+    else
+        QCOMPARE(error, command.text);
 }
 
 QUELVO_TEST_MAIN(TestAppSettings)
