@@ -21,7 +21,8 @@ struct FacebookState
     QMetaObject::Connection loggedIn;
     // Ties the logged-in listener, the profile answers and the request handlers to this state.
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
-    // Each "loginFace" service, until its answer has been handled.
+    // Each "loginFace" service, until its answer has been handled or a newer one replaces it
+    // after its failure.
     QList<QSharedPointer<HTTPServiceOrvani>> loginServices;
 };
 
@@ -91,6 +92,14 @@ void FacebookManagerUtilsSpreadium::sendLoginFace(const FacebookProfile &profile
         loginService_resultHandler(answer);
     });
     service->onFault(s.context.get(), &loginService_faultHandler);
+    // Only the newest login counts. An earlier one that stands failed would otherwise wait for
+    // ever, and a try-again would send it with this one and log in or open the registration twice.
+    s.loginServices.removeIf([](const QSharedPointer<HTTPServiceOrvani> &held) {
+        if (!held->internetBugou())
+            return false;
+        held->giveUp();
+        return true;
+    });
     s.loginServices.append(service);
     if (quelvo *app = quelvo::instance())
         app->setPopupWaiting(true);
@@ -195,6 +204,8 @@ void FacebookManagerUtilsSpreadium::resetForTests()
     QObject::disconnect(s.loggedIn);
     s.loggedIn = {};
     s.context = std::make_unique<QObject>();
+    for (const QSharedPointer<HTTPServiceOrvani> &held : std::as_const(s.loginServices))
+        held->giveUp();
     s.loginServices.clear();
     s.client.reset();
 }

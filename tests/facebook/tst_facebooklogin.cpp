@@ -53,6 +53,7 @@ private slots:
     void answerWithoutALogin_data();
     void answerWithoutALogin();
     void faultShowsTheConnectionMessageAndARetryCarriesOn();
+    void newerLoginGivesUpTheFailedOne();
     void answerAfterAnotherLoginIsIgnored();
     void logout_data();
     void logout();
@@ -364,6 +365,29 @@ void TestFacebookLogin::faultShowsTheConnectionMessageAndARetryCarriesOn()
     QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewUsuarioCadastro}));
     QCOMPARE(m_server->requestCount("loginFace"), 2);
     QCOMPARE(PopupManager::instance()->open<AlertRetryInternet>().size(), 0);
+}
+
+// A failed login whose retry dialog was cancelled, then a new try with Facebook: only the newest
+// request is sent again at a try-again, so the registration opens once.
+void TestFacebookLogin::newerLoginGivesUpTheFailedOne()
+{
+    m_server->script("loginFace", Behaviour::http500());
+    startApp();
+    loginWithFacebook();
+    PopupManager::instance()->open<AlertRetryInternet>().first()->cancelar_clickHandler();
+    QTRY_COMPARE(PopupManager::instance()->open<AlertRetryInternet>().size(), 0);
+    FacebookManagerUtilsSpreadium::initializeFacebook();
+    QVERIFY(m_server->waitForRequest("loginFace", 5000, 2));
+    QTRY_COMPARE(PopupManager::instance()->open<AlertRetryInternet>().size(), 1);
+
+    m_server->script("loginFace", Behaviour::normal());
+    PopupManager::instance()->open<AlertRetryInternet>().first()->ehPraOutro_clickHandler();
+    QTRY_VERIFY(JoomlaUtils::isFacebookUser());
+    QTRY_VERIFY(!m_app->popupWaiting());
+    flush();
+    QCOMPARE(stack(), QStringList({kViewQuelvoHome, kViewUsuarioCadastro}));
+    QVERIFY(!m_server->waitForRequest("loginFace", 300, 4)); // a request sent is logged on arrival
+    QCOMPARE(m_server->requestCount("loginFace"), 3);
 }
 
 void TestFacebookLogin::answerAfterAnotherLoginIsIgnored()

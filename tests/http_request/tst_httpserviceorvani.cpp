@@ -52,6 +52,8 @@ private slots:
     void failedServiceOutlivesItsOwner();
     void requestUnderWayOutlivesItsOwner_data();
     void requestUnderWayOutlivesItsOwner();
+    void givenUpServiceGoesAndIsNotSentAgain_data();
+    void givenUpServiceGoesAndIsNotSentAgain();
     void refusesPlainHttpElsewhere();
     void bodyIsCutOffAtTheSizeLimit_data();
     void bodyIsCutOffAtTheSizeLimit();
@@ -513,6 +515,44 @@ void TestHttpServiceOrvani::requestUnderWayOutlivesItsOwner()
     QCOMPARE(m_host->log.contains(kExibirPopupRetry), fails);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(watch.isNull(), !fails); // a failed one waits for its try-again
+}
+
+void TestHttpServiceOrvani::givenUpServiceGoesAndIsNotSentAgain_data()
+{
+    QTest::addColumn<bool>("underWay");
+    QTest::newRow("standing failed") << false;
+    QTest::newRow("sent again and under way") << true;
+}
+
+// An owner that needs no answer any more gives its service up: no handler runs, a try-again
+// sends nothing, and the service goes with the owner's last reference.
+void TestHttpServiceOrvani::givenUpServiceGoesAndIsNotSentAgain()
+{
+    QFETCH(bool, underWay);
+    CallerCounts caller;
+    QSharedPointer<HTTPServiceOrvani> s = failedService(caller);
+    QVERIFY(s);
+    if (underWay) {
+        m_server->script("termos", Behaviour::held());
+        m_host->tryAgain();
+        QVERIFY(m_server->waitForRequest("termos", 5000, 2));
+    }
+    QPointer<HTTPServiceOrvani> watch = s.data();
+    s->giveUp();
+    QVERIFY(!s->internetBugou());
+
+    // The owner still holds it: a held answer let go now reaches nobody, a try-again sends nothing.
+    m_server->script("termos", Behaviour::normal());
+    if (underWay)
+        m_server->release("termos");
+    m_host->tryAgain();
+    QVERIFY(!m_server->waitForRequest("termos", 300, underWay ? 3 : 2));
+    QCOMPARE(caller.results, 0);
+    QCOMPARE(caller.faults, 1);
+
+    s.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch.isNull());
 }
 
 void TestHttpServiceOrvani::refusesPlainHttpElsewhere()

@@ -58,6 +58,20 @@ quint64 HTTPServiceOrvani::send(const std::optional<QVariantMap> &parameters)
     return token;
 }
 
+void HTTPServiceOrvani::giveUp()
+{
+    abortRequests();
+    if (s_host && m_listeningForRetry)
+        s_host->appEvents().removeEventListeners(AppEvents::kInternetTentarNovamente, this);
+    m_listeningForRetry = false;
+    m_failed = false;
+    m_underWay = 0;
+    // The deleter waits for the event loop, so this call ends safely even if these were the
+    // last references.
+    m_keepAliveWhileFailed.reset();
+    m_keepAliveWhileUnderWay.reset();
+}
+
 void HTTPServiceOrvani::answered()
 {
     // Every answer and every fault ends one request; the last one lets the service go (the

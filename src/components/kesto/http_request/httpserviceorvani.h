@@ -39,6 +39,10 @@ public:
 
     // Returns the request token, or 0 when nothing was sent (no base URL or no address).
     quint64 send(const std::optional<QVariantMap> &parameters = std::nullopt);
+    // Ends the service's requests for good, for an owner whose answer nobody needs any more:
+    // a request under way is dropped (no handler runs) and one that stands failed is sent no
+    // more at a try-again. The service then lives only as long as its owner holds it.
+    void giveUp();
 
     bool internetBugou() const { return m_failed; }
     // Requests sent and not answered yet.
