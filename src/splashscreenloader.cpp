@@ -5,6 +5,8 @@
 SplashScreenLoader::SplashScreenLoader(QObject *parent) : QObject(parent)
 {
     m_minimum.setSingleShot(true);
+    // A coarse timer may end up to 5% early; this is a minimum.
+    m_minimum.setTimerType(Qt::PreciseTimer);
     m_minimum.setInterval(kMinimumDisplayMs);
     connect(&m_minimum, &QTimer::timeout, this, &SplashScreenLoader::minimumTimeElapsed);
 }

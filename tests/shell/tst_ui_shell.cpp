@@ -16,6 +16,7 @@
 #include "views/viewmenulateral.h"
 #include "views/viewnames.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -37,6 +38,7 @@ private slots:
     void firstRequestReportsTheWindow();
     void overlayAndSplash();
     void splashCountsFromTheFirstFrame();
+    void splashStaysItsMinimumTime();
     void everyViewClassHasItsLayout();
     void sideMenuOnScreen();
     // Last: the lid stays until the end.
@@ -174,6 +176,28 @@ void TestUiShell::splashCountsFromTheFirstFrame()
     // Without a window (behaviour tests) it counts at once.
     splash.show();
     QVERIFY(splash.isVisible() && splash.minimumTimer().isActive());
+}
+
+// Measured: from the window's first frame to the splash's end is at least the minimum time, also
+// when the window comes up a while after the splash was asked for.
+void TestUiShell::splashStaysItsMinimumTime()
+{
+    SplashScreenLoader splash;
+    QQuickWindow window;
+    window.resize(120, 200);
+    QElapsedTimer sinceFirstFrame;
+    connect(
+        &window, &QQuickWindow::frameSwapped, this, [&sinceFirstFrame] { sinceFirstFrame.start(); },
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+    QSignalSpy hidden(&splash, &SplashScreenLoader::visibleChanged);
+    splash.show(&window);
+    QTest::qWait(400); // a window slow to come up
+    window.show();
+    QVERIFY(hidden.wait(10000));
+    QVERIFY(sinceFirstFrame.isValid());
+    const qint64 shown = sinceFirstFrame.elapsed();
+    QVERIFY2(shown >= SplashScreenLoader::kMinimumDisplayMs, qPrintable(QString::number(shown)));
+    QVERIFY(!splash.isVisible());
 }
 
 void TestUiShell::everyViewClassHasItsLayout()
