@@ -119,7 +119,8 @@ void TestUiDialogs::layouts()
     }
     for (const QString &name : hidden) {
         QQuickItem *item = find(name);
-        QVERIFY2(!item || !item->isVisible(), qPrintable(name));
+        QVERIFY2(item, qPrintable(name + QStringLiteral(": no such part"))); // a renamed part hides nothing
+        QVERIFY2(!item->isVisible(), qPrintable(name));
     }
     const QString folder = qEnvironmentVariable("QUELVO_SCREENSHOTS");
     if (!folder.isEmpty()) {

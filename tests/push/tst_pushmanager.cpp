@@ -8,6 +8,8 @@
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
 
+#include <QGuiApplication>
+
 class TestPushManager : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ private slots:
     void noPushSupport_data();
     void noPushSupport();
     void messageChangesNothing();
+    void deactivationAfterALoginResetsTheIdleMode();
 
 private:
     void login(const QString &user, const QString &hash);
@@ -140,6 +143,27 @@ void TestPushManager::messageChangesNothing()
     QCoreApplication::processEvents();
     QCOMPARE(m_server->requests().size(), 0);
     QCOMPARE(JoomlaUtils::deviceId(), QStringLiteral("fake-registration-id"));
+}
+
+// The app's deactivations, as the platform reports them: each one after the first login puts the
+// idle mode back to normal once, however many logins there were.
+void TestPushManager::deactivationAfterALoginResetsTheIdleMode()
+{
+    int resets = 0;
+    PushManager::setIdleModeReset([&resets] { ++resets; });
+    auto stateBecomes = [](Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); };
+    stateBecomes(Qt::ApplicationInactive);
+    QCOMPARE(resets, 0); // nobody has logged in yet
+
+    login("ana", "h1");
+    login("bia", "h2");
+    stateBecomes(Qt::ApplicationActive);
+    QCOMPARE(resets, 0);
+    stateBecomes(Qt::ApplicationInactive);
+    QCOMPARE(resets, 1);
+    stateBecomes(Qt::ApplicationActive);
+    stateBecomes(Qt::ApplicationSuspended);
+    QCOMPARE(resets, 2);
 }
 
 QUELVO_GUI_TEST_MAIN(TestPushManager)

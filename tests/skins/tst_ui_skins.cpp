@@ -22,6 +22,8 @@ private slots:
     void facebookButtonDimsItsIconWhilePressed();
     void translucentRowLeavesOutWhatWasMissing();
     void menuButtonShowsItsLabelOnly();
+    void twoLabelButtonShowsItsStateRectangle();
+    void twoLabelButtonLeavesOutAnEmptyLabel();
     void textInputSkinsPlaceTextAndPrompt();
 
 private:
@@ -74,6 +76,12 @@ void TestUiSkins::initTestCase()
                     T.Button { id: e4; objectName: "emptyMenu"; contentItem: SkinButtonMenuTranslucent { host: e4 } }
                     T.Button { id: e5; objectName: "emptyCadastrar"; contentItem: SkinButtonCadastrar { host: e5 } }
                     T.Button { id: e6; objectName: "emptyFacebook"; contentItem: SkinButtonFacebook { host: e6 } }
+                }
+                Row {
+                    spacing: 8
+                    TwoLabelButton { objectName: "twoLabels"; text: "Enviar"; iconText: ">"; hoverEnabled: true }
+                    TwoLabelButton { objectName: "mainLabelOnly"; text: "Cancelar"; primary: true }
+                    TwoLabelButton { objectName: "noLabels" }
                 }
                 T.Button { id: b1; objectName: "default"; width: 440; text: "Entrar"; font.pixelSize: 20
                            contentItem: SkinButtonDefault { host: b1 } }
@@ -186,6 +194,64 @@ void TestUiSkins::menuButtonShowsItsLabelOnly()
 {
     QVERIFY(part("menu", "labelDisplay")->isVisible());
     QVERIFY(!part("menu", "iconDisplay"));
+}
+
+// One rectangle at a time: the plain one for "up" and "over", its own for "down" and "disabled".
+void TestUiSkins::twoLabelButtonShowsItsStateRectangle()
+{
+    QQuickItem *b = item("twoLabels");
+    QQuickItem *skin = b->property("contentItem").value<QQuickItem *>();
+    auto shown = [this] {
+        QStringList names;
+        for (const char *name : {"bgRect", "bgRectDown", "bgRectDisabled"}) {
+            if (part("twoLabels", name)->isVisible())
+                names << name;
+        }
+        return names;
+    };
+    QCOMPARE(skin->state(), QStringLiteral("up"));
+    QCOMPARE(shown(), QStringList{"bgRect"});
+
+    const QPoint centre = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+    QTest::mouseMove(m_window.get(), centre);
+    QTRY_COMPARE(skin->state(), QStringLiteral("over"));
+    QCOMPARE(shown(), QStringList{"bgRect"});
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(skin->state(), QStringLiteral("down"));
+    QCOMPARE(shown(), QStringList{"bgRectDown"});
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(shown(), QStringList{"bgRect"});
+    QTest::mouseMove(m_window.get(), QPoint(1, 1));
+
+    b->setEnabled(false);
+    QCOMPARE(skin->state(), QStringLiteral("disabled"));
+    QCOMPARE(shown(), QStringList{"bgRectDisabled"});
+    b->setEnabled(true);
+    QCOMPARE(shown(), QStringList{"bgRect"});
+}
+
+// A label without text when the skin is made takes no room, and stays out when given text later.
+void TestUiSkins::twoLabelButtonLeavesOutAnEmptyLabel()
+{
+    QQuickItem *display = part("twoLabels", "labelDisplay");
+    QQuickItem *icon = part("twoLabels", "labelIcon");
+    QVERIFY(display->isVisible() && icon->isVisible());
+    QCOMPARE(icon->property("text").toString(), QStringLiteral(">"));
+    QVERIFY(icon->x() >= display->x() + display->width()); // side by side
+
+    QQuickItem *b = item("mainLabelOnly");
+    display = part("mainLabelOnly", "labelDisplay");
+    icon = part("mainLabelOnly", "labelIcon");
+    QVERIFY(display->isVisible());
+    QVERIFY(!icon->isVisible());
+    // Alone in the middle: no room is kept for the missing label.
+    const QPointF middle = display->mapToItem(b, QPointF(display->width() / 2, display->height() / 2));
+    QVERIFY2(qAbs(middle.x() - b->width() / 2) < 1, qPrintable(QString::number(middle.x())));
+    b->setProperty("iconText", "+");
+    QVERIFY(!icon->isVisible());
+
+    QVERIFY(!part("noLabels", "labelDisplay")->isVisible());
+    QVERIFY(!part("noLabels", "labelIcon")->isVisible());
 }
 
 void TestUiSkins::textInputSkinsPlaceTextAndPrompt()

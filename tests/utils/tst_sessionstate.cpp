@@ -263,9 +263,20 @@ void TestSessionState::firstAccessWritesAndAnnouncesOnlyOnChange()
 void TestSessionState::fullNameAnnouncesChange()
 {
     QSignalSpy spy(JoomlaUtils::instance(), &JoomlaUtils::fullNameJoomlaChanged);
+    QObject ctx;
+    QVariantList changes;
+    JoomlaUtils::staticEventDispatcher().addEventListener(AppEvents::kPropertyChange, &ctx,
+                                                          [&](AppEvent &e) { changes << e.data(); });
     JoomlaUtils::setFullNameJoomla(QStringLiteral("Ana Lima"));
     JoomlaUtils::setFullNameJoomla(QStringLiteral("Ana Lima"));
-    QCOMPARE(spy.count(), 1);
+    JoomlaUtils::setFullNameJoomla(QStringLiteral("Bia Souza"));
+    QCOMPARE(spy.count(), 2);
+    // Each change names the member and carries the value before and after it.
+    const QVariantList expected = {
+        QVariantMap{{"property", "fullNameJoomla"}, {"oldValue", QString()}, {"newValue", "Ana Lima"}},
+        QVariantMap{{"property", "fullNameJoomla"}, {"oldValue", "Ana Lima"}, {"newValue", "Bia Souza"}},
+    };
+    QCOMPARE(changes, expected);
 }
 
 void TestSessionState::isFacebookUserFlag()
