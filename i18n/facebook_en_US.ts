@@ -4,5 +4,6 @@
 <context>
     <name>facebook</name>
     <message id="FACEBOOK_INDISPONIVEL"><source>FACEBOOK_INDISPONIVEL</source><translation>Facebook is not available on this device.</translation></message>
+    <message id="FACEBOOK_CONVITE_INDISPONIVEL"><source>FACEBOOK_CONVITE_INDISPONIVEL</source><translation>Inviting friends through Facebook is not available on this device: no invitation was sent.</translation></message>
 </context>
 </TS>

@@ -4,5 +4,6 @@
 <context>
     <name>facebook</name>
     <message id="FACEBOOK_INDISPONIVEL"><source>FACEBOOK_INDISPONIVEL</source><translation>O Facebook não está disponível neste aparelho.</translation></message>
+    <message id="FACEBOOK_CONVITE_INDISPONIVEL"><source>FACEBOOK_CONVITE_INDISPONIVEL</source><translation>O convite de amigos pelo Facebook não está disponível neste aparelho: nenhum convite foi enviado.</translation></message>
 </context>
 </TS>

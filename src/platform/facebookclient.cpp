@@ -80,6 +80,11 @@ void DesktopFacebookClient::appRequest(const QString &, const QString &)
     qCInfo(lcFacebook, "Facebook's invitation dialog is not available on this machine: no invitation was sent.");
 }
 
+QString DesktopFacebookClient::appRequestNotice() const
+{
+    return qtTrId("FACEBOOK_CONVITE_INDISPONIVEL");
+}
+
 FakeFacebookClient::FakeFacebookClient(Config config, QObject *parent)
     : FacebookClient(parent), m_config(std::move(config)), m_loggedIn(m_config.authenticated)
 {

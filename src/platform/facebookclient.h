@@ -50,6 +50,8 @@ public:
     virtual bool isAuthenticated() const = 0;
     // Opens Facebook's dialog that invites friends to the app; its outcome is not reported.
     virtual void appRequest(const QString &message, const QString &title) = 0;
+    // What to tell the user after appRequest where no invitation dialog can open; empty says nothing.
+    virtual QString appRequestNotice() const { return {}; }
     virtual void logout() = 0;
 
 signals:
@@ -74,8 +76,9 @@ public:
     void requestProfile(QObject *context, ProfileCallback callback) override;
     QString accessToken() const override { return m_loggedIn ? m_token : QString(); }
     bool isAuthenticated() const override { return m_loggedIn; }
-    // There is no app-request dialog here: says so on the console and sends nothing.
+    // There is no app-request dialog here: says so on the console and in its notice, and sends nothing.
     void appRequest(const QString &message, const QString &title) override;
+    QString appRequestNotice() const override;
     void logout() override { m_loggedIn = false; }
 
 private:

@@ -1,5 +1,6 @@
 #include "renderers/rendererlistverticalmenu.h"
 
+#include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "events/appevents.h"
 #include "platform/facebookclient.h"
@@ -207,10 +208,19 @@ void RendererListVerticalMenu::invite()
     FacebookClient *client = FacebookManagerUtilsSpreadium::ensureClient();
     if (!testaLogado())
         return;
-    if (!client || !client->isSupported())
+    // A client that knows why it cannot invite (the desktop stand-in) tells the user; otherwise
+    // an invite without Facebook does nothing.
+    const auto tell = [](const QString &notice) {
+        if (!notice.isEmpty())
+            Alert::showMessage(notice);
+    };
+    if (!client || !client->isSupported()) {
+        tell(client ? client->unsupportedNotice() : QString());
         return;
+    }
     client->init(m_app->getFacebookId(), QString());
     if (!client->isAuthenticated())
         client->authenticate(QString::fromLatin1(FacebookManagerUtilsSpreadium::kPermissions));
     client->appRequest(inviteMessage(), QString::fromLatin1(kInviteTitle));
+    tell(client->appRequestNotice());
 }

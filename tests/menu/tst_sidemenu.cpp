@@ -2,6 +2,7 @@
 #include "recordingdialog.h"
 #include "appstate.h"
 #include "contentserver.h"
+#include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/renderelemento.h"
 #include "events/appevents.h"
@@ -67,6 +68,8 @@ private slots:
     void logoutRow();
     void inviteRow_data();
     void inviteRow();
+    void desktopInviteSaysInTheAppWhatItCannotDo_data();
+    void desktopInviteSaysInTheAppWhatItCannotDo();
     void testaLogadoOpensTheSheetAndRemembersNothing();
     void exitRowAsksOverTheOpenMenu();
 
@@ -554,9 +557,43 @@ void TestSideMenu::inviteRow()
             QCOMPARE(m_fake->appRequests.first().second, QStringLiteral("Quelvo"));
         }
     }
+    QVERIFY(PopupManager::instance()->open<Alert>().isEmpty()); // a client without notices says nothing
     flush();
     QCOMPARE(stack(), QStringList{kViewQuelvoHome});
     AppSettings::current().setValue(QStringLiteral("facebookAppId"), QString());
+}
+
+void TestSideMenu::desktopInviteSaysInTheAppWhatItCannotDo_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no test profile") << "" << QByteArray("FACEBOOK_INDISPONIVEL");
+    QTest::newRow("a test profile") << R"({"id": "1001", "token": "fb-token-1001"})"
+                                    << QByteArray("FACEBOOK_CONVITE_INDISPONIVEL");
+}
+
+// The desktop stand-in has no invitation dialog: the invite row says so in a message over the
+// open menu, whether or not it can log a test profile in.
+void TestSideMenu::desktopInviteSaysInTheAppWhatItCannotDo()
+{
+    QFETCH(QString, profile);
+    QFETCH(QByteArray, message);
+    FacebookClient::setFactory(nullptr);
+    AppSettings::current().setValue(QStringLiteral("facebookTestProfile"), profile);
+    start(false, true, {kViewQuelvoHome});
+    RenderElemento::init();
+    QTRY_VERIFY(viewKeys().contains("mbtn4"));
+
+    tap("mbtn4");
+    const QList<Alert *> shown = PopupManager::instance()->open<Alert>();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(qtTrId(message.constData()) != QLatin1String(message));
+    QCOMPARE(shown.first()->message(), qtTrId(message.constData()));
+    QCOMPARE(shown.first()->state(), QStringLiteral("Information"));
+    QVERIFY(m_app->menuIsOpened());
+    flush();
+    QCOMPARE(stack(), QStringList{kViewQuelvoHome});
+    AppSettings::current().setValue(QStringLiteral("facebookTestProfile"), QString());
 }
 
 void TestSideMenu::testaLogadoOpensTheSheetAndRemembersNothing()
