@@ -129,6 +129,9 @@ QtObject {
     // The start picture's background, from the page colour into a wash of the accent.
     readonly property color splashTop: getAppBackgroundColor
     readonly property color splashBottom: Qt.tint(getAppBackgroundColor, accentWash)
+    // The feed header: its bar, and the rim around its search box and magnifier.
+    readonly property color headerBackground: getAppBackgroundColor
+    readonly property color headerSearchRim: fieldBorder
 
     // Drawn symbols: outlines and marks, the filled looks, a faint body under an empty one, the
     // press highlight, the captions of the footer buttons, the disc of the circular buttons over a

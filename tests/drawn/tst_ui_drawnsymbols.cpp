@@ -74,7 +74,7 @@ void TestUiDrawnSymbols::initTestCase()
                 ["vd_icone_balao", "balloon", {cheio: false}], ["vd_icone_balao", "balloon filled", {cheio: true}],
                 ["vd_icone_coracao", "heart", {cheio: false}], ["vd_icone_coracao", "heart filled", {cheio: true}],
                 ["vd_icone_bolinha", "dot", {cheio: false}], ["vd_icone_bolinha", "dot filled", {cheio: true}],
-                ["vd_icone_share_redondo", "share mark"],
+                ["vd_icone_share_redondo", "share mark"], ["vd_icone_lupa", "magnifier"],
                 ["vd_btn_foto_redondo", "photos", {}], ["vd_btn_foto_redondo", "photos off", {is_enabled: false}],
                 ["vd_btn_video_redondo", "videos", {}], ["vd_btn_video_redondo", "videos down", {}, "pointerPressed"],
                 ["vd_btn_share_redondo", "share", {}], ["vd_btn_share_redondo", "share off", {is_enabled: false}],
