@@ -7,6 +7,104 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QThreadPool>
+#include <deque>
+#include <memory>
+
+// Ended transfers of every service, in the order they ended. Each one's answer goes out once it and
+// every one before it has been decoded; a large body is decoded on the worker in the meantime.
+class AnswerQueue : public QObject
+{
+public:
+    struct Finished
+    {
+        QPointer<HttpGetService> service;
+        HttpGetService::Delivery delivery = HttpGetService::Delivery::List;
+        bool transferred = false; // false: a fault, told by faultString
+        QString faultString;
+        int status = 0;
+        DecodedAnswer answer; // written by the worker while decoding is set
+        bool decoding = false;
+    };
+
+    static AnswerQueue *existing() { return s_queue; }
+    static AnswerQueue *instance()
+    {
+        if (!s_queue)
+            s_queue = new AnswerQueue(QCoreApplication::instance());
+        return s_queue;
+    }
+
+    QThreadPool *worker() { return &m_worker; }
+    int waiting() const { return int(m_finished.size()); }
+
+    void add(std::shared_ptr<Finished> finished, QByteArray body)
+    {
+        if (finished->transferred && body.size() >= HttpGetService::kWorkerDecodeBytes) {
+            finished->decoding = true;
+            m_worker.start([this, finished, body = std::move(body)] {
+                finished->answer = XmlAnswerDecoder::decode(body);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, finished] {
+                        finished->decoding = false;
+                        flush();
+                    },
+                    Qt::QueuedConnection);
+            });
+        } else if (finished->transferred) {
+            finished->answer = XmlAnswerDecoder::decode(body);
+        }
+        m_finished.push_back(std::move(finished));
+        flush();
+    }
+
+    // What a service no longer wants never reaches it (a decode under way runs out unseen). The
+    // answers it held back go out from the event loop, not from inside the caller.
+    void drop(const HttpGetService *service)
+    {
+        const auto size = m_finished.size();
+        for (auto it = m_finished.begin(); it != m_finished.end();)
+            it = (*it)->service == service ? m_finished.erase(it) : it + 1;
+        if (m_finished.size() != size)
+            QMetaObject::invokeMethod(
+                this, [this] { flush(); }, Qt::QueuedConnection);
+    }
+
+private:
+    explicit AnswerQueue(QObject *parent) : QObject(parent) { m_worker.setMaxThreadCount(1); }
+
+    void flush()
+    {
+        // Taken off the queue before it goes out: a handler may run an event loop, end transfers
+        // or drop services, and the answers behind this one go out from there in the same order.
+        while (!m_finished.empty() && !m_finished.front()->decoding) {
+            const std::shared_ptr<Finished> next = std::move(m_finished.front());
+            m_finished.pop_front();
+            if (next->service)
+                deliver(*next->service, *next);
+        }
+    }
+
+    static void deliver(HttpGetService &service, const Finished &finished)
+    {
+        if (!finished.transferred) {
+            service.deliverFault(finished.faultString, finished.status);
+        } else if (finished.answer.kind == DecodedAnswer::Kind::OverLimit) {
+            qCInfo(lcNetwork).noquote() << "answer refused:" << finished.answer.text;
+            service.deliverFault(finished.answer.text, finished.status);
+        } else {
+            service.deliver(QString::fromLatin1(HttpGetService::kResult),
+                            finished.delivery == HttpGetService::Delivery::List ? finished.answer.delivered()
+                                                                                : finished.answer.document());
+        }
+    }
+
+    static inline QPointer<AnswerQueue> s_queue;
+    std::deque<std::shared_ptr<Finished>> m_finished;
+    // Last, so that it goes first, waiting for a decode under way while the queue is still whole.
+    QThreadPool m_worker;
+};
 
 HttpGetService::HttpGetService(QString rootUrl, QString destination, QObject *parent)
     : QObject(parent), m_rootUrl(std::move(rootUrl)), m_destination(std::move(destination))
@@ -25,6 +123,8 @@ void HttpGetService::abortRequests()
         download->disconnect(this);
         delete download;
     }
+    if (AnswerQueue *queue = AnswerQueue::existing())
+        queue->drop(this);
 }
 
 QNetworkAccessManager *HttpGetService::network()
@@ -34,6 +134,17 @@ QNetworkAccessManager *HttpGetService::network()
         manager = new QNetworkAccessManager(QCoreApplication::instance());
     }
     return manager;
+}
+
+QThreadPool *HttpGetService::decodeWorker()
+{
+    return AnswerQueue::instance()->worker();
+}
+
+int HttpGetService::answersWaiting()
+{
+    const AnswerQueue *queue = AnswerQueue::existing();
+    return queue ? queue->waiting() : 0;
 }
 
 bool HttpGetService::isAllowedAddress(const QUrl &url)
@@ -65,7 +176,13 @@ quint64 HttpGetService::sendRequest(const RequestUrl &address)
     if (!isAllowedAddress(wire)) {
         // Reported like any failed transfer, after the caller's send has returned.
         QMetaObject::invokeMethod(
-            this, [this] { deliverFault(QStringLiteral("the address is not allowed (https only)"), 0); },
+            this,
+            [this] {
+                auto refused = std::make_shared<AnswerQueue::Finished>();
+                refused->service = this;
+                refused->faultString = QStringLiteral("the address is not allowed (https only)");
+                AnswerQueue::instance()->add(std::move(refused), QByteArray());
+            },
             Qt::QueuedConnection);
         return token;
     }
@@ -83,17 +200,15 @@ quint64 HttpGetService::sendRequest(const RequestUrl &address)
 
 void HttpGetService::handleDownload(BoundedDownload *download)
 {
-    if (!download->ok()) {
-        deliverFault(download->errorString(), download->httpStatus());
-        return;
-    }
-    const DecodedAnswer answer = XmlAnswerDecoder::decode(download->takeBody());
-    if (answer.kind == DecodedAnswer::Kind::OverLimit) {
-        qCInfo(lcNetwork).noquote() << "answer refused:" << answer.text;
-        deliverFault(answer.text, download->httpStatus());
-        return;
-    }
-    deliver(QString::fromLatin1(kResult), m_delivery == Delivery::List ? answer.delivered() : answer.document());
+    auto finished = std::make_shared<AnswerQueue::Finished>();
+    finished->service = this;
+    finished->delivery = m_delivery;
+    finished->transferred = download->ok();
+    finished->status = download->httpStatus();
+    if (!finished->transferred)
+        finished->faultString = download->errorString();
+    QByteArray body = finished->transferred ? download->takeBody() : QByteArray();
+    AnswerQueue::instance()->add(std::move(finished), std::move(body));
 }
 
 void HttpGetService::deliverFault(const QString &message, int status)

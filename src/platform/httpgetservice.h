@@ -9,6 +9,7 @@
 
 class BoundedDownload;
 class QNetworkAccessManager;
+class QThreadPool;
 
 // Sends GET requests and decodes the XML answers. Callers listen on events():
 // - "result": data is the decoded answer (see DecodedAnswer::delivered() and document());
@@ -18,6 +19,10 @@ class QNetworkAccessManager;
 // overall deadline (kDeadlineMs from the send, however slowly data still arrives) after which it
 // is aborted and faults; a body is cut off, as a fault, as soon as it (or its announced length)
 // passes XmlAnswerDecoder::MaxBodySize. An answer over any of the decoder's limits is a fault too.
+//
+// Results and faults of all services go out on the thread the services live on (the GUI thread),
+// in the order their transfers ended. A body of kWorkerDecodeBytes or more is decoded on a worker
+// thread meanwhile; the answers that end after it wait for it, so the order stays.
 class HttpGetService : public QObject
 {
     Q_OBJECT
@@ -27,6 +32,7 @@ public:
         Root  // the document itself, the bare text, or ""
     };
     static constexpr int kDeadlineMs = 30000;
+    static constexpr qsizetype kWorkerDecodeBytes = 256 * 1024;
     static constexpr const char *kResult = "result";
     static constexpr const char *kFault = "fault";
 
@@ -52,6 +58,10 @@ public:
     // A shorter deadline lets tests reach the time-out path quickly.
     static void setDeadline(int ms) { s_deadlineMs = ms; }
     static QNetworkAccessManager *network();
+    // The worker that decodes large bodies, one at a time.
+    static QThreadPool *decodeWorker();
+    // Transfers that have ended and whose answer has not gone out yet (waiting for a decode).
+    static int answersWaiting();
 
 protected:
     // Sends the address as given; returns the request token (never 0).
@@ -61,6 +71,7 @@ protected:
     virtual void deliver(const QString &type, const QVariant &data);
 
 private:
+    friend class AnswerQueue;
     void handleDownload(BoundedDownload *download);
 
     QString m_rootUrl;

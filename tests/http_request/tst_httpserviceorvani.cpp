@@ -3,11 +3,15 @@
 #include "contentserver.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "events/appevents.h"
+#include "platform/answerreaders.h"
 #include "platform/resourcebundle.h"
 #include "utils/joomlautils.h"
 #include "utils/sessioncookieutils.h"
 #include "platform/credentialstore.h"
 #include "platform/xmlanswerdecoder.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
 
 using namespace AppEvents;
 
@@ -23,6 +27,44 @@ struct CallerCounts : QObject
         service->onResult(this, [this](const QVariant &) { ++results; });
         service->onFault(this, [this](const QVariantMap &) { ++faults; });
     }
+};
+
+// The plain GET service, sending its address as it stands.
+struct PlainService : HttpGetService
+{
+    using HttpGetService::sendRequest;
+};
+
+// A record answer of `fields` repeated fields, to tell answers apart by size.
+static QByteArray recordOf(int fields)
+{
+    return "<xml>" + QByteArray("<n><valor>1</valor></n>").repeated(fields) + "</xml>";
+}
+
+static int fieldsOf(const QVariant &answer)
+{
+    return int(answerreaders::asList(answerreaders::child(answerreaders::recordRoot(answer), "n")).size());
+}
+
+// Holds the decode worker until released (at the latest when it goes out of scope).
+class HeldDecodeWorker
+{
+public:
+    HeldDecodeWorker()
+    {
+        HttpGetService::decodeWorker()->start([gate = m_gate] { gate->acquire(); });
+    }
+    ~HeldDecodeWorker() { release(); }
+    void release()
+    {
+        if (!m_released)
+            m_gate->release();
+        m_released = true;
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    bool m_released = false;
 };
 
 class TestHttpServiceOrvani : public QObject
@@ -59,6 +101,9 @@ private slots:
     void bodyIsCutOffAtTheSizeLimit();
     void redirectsStayOnTheSameServer_data();
     void redirectsStayOnTheSameServer();
+    void largeAnswerKeepsItsPlace_data();
+    void largeAnswerKeepsItsPlace();
+    void droppedAnswerHoldsNoneBack();
 
 private:
     QSharedPointer<HTTPServiceOrvani> service(const QString &action, const QueryPairs &params = {});
@@ -292,7 +337,7 @@ void TestHttpServiceOrvani::faultsReachTheFailurePath_data()
     QTest::newRow("answer nested too deep")
         << Behaviour::rawBody(QByteArray("<e>").repeated(depth) + QByteArray("</e>").repeated(depth)) << 200;
     QTest::newRow("answer of too many elements")
-        << Behaviour::rawBody("<xml>" + QByteArray("<n/>").repeated(XmlAnswerDecoder::MaxElements) + "</xml>") << 200;
+        << Behaviour::rawBody(recordOf(XmlAnswerDecoder::MaxElements / 2)) << 200;
 }
 
 void TestHttpServiceOrvani::faultsReachTheFailurePath()
@@ -622,6 +667,86 @@ void TestHttpServiceOrvani::redirectsStayOnTheSameServer()
     QCOMPARE(caller.faults, followed ? 0 : 1);
     QCOMPARE(m_server->requestCount("registerpush"), followed ? 1 : 0);
     QCOMPARE(other.requests().size(), 0);
+}
+
+void TestHttpServiceOrvani::largeAnswerKeepsItsPlace_data()
+{
+    QTest::addColumn<Behaviour>("second");
+    QTest::addColumn<bool>("sameService");
+    QTest::addColumn<QStringList>("delivered");
+    QTest::newRow("small answer, same service")
+        << Behaviour::rawBody(recordOf(1)) << true << QStringList{"large", "small"};
+    QTest::newRow("small answer, another service")
+        << Behaviour::rawBody(recordOf(1)) << false << QStringList{"large", "small"};
+    QTest::newRow("fault, another service") << Behaviour::http500() << false << QStringList{"large", "fault"};
+    QTest::newRow("large answer, another service")
+        << Behaviour::rawBody(recordOf(15000)) << false << QStringList{"large", "large"};
+}
+
+// A body decoded on the worker still goes out before the answers whose transfers ended after it,
+// on the GUI thread.
+void TestHttpServiceOrvani::largeAnswerKeepsItsPlace()
+{
+    QFETCH(Behaviour, second);
+    QFETCH(bool, sameService);
+    QFETCH(QStringList, delivered);
+    const QByteArray large = recordOf(12000);
+    QVERIFY(large.size() > HttpGetService::kWorkerDecodeBytes);
+    m_server->enqueue("termos", Behaviour::rawBody(large));
+    m_server->enqueue("termos", second);
+    auto first = service("termos");
+    auto other = sameService ? first : service("termos");
+    QStringList got;
+    bool onGuiThread = true;
+    QObject ctx;
+    using Services = QList<QSharedPointer<HTTPServiceOrvani>>;
+    for (const auto &s : sameService ? Services{first} : Services{first, other}) {
+        s->onResult(&ctx, [&](const QVariant &answer) {
+            onGuiThread = onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+            got << (fieldsOf(answer) >= 12000 ? "large" : fieldsOf(answer) == 1 ? "small" : "other");
+        });
+        s->onFault(&ctx, [&](const QVariantMap &) { got << "fault"; });
+    }
+
+    HeldDecodeWorker worker;
+    first->send();
+    QTRY_COMPARE(HttpGetService::answersWaiting(), 1);
+    other->send();
+    QTRY_COMPARE(HttpGetService::answersWaiting(), 2);
+    QCOMPARE(got, QStringList());
+    worker.release();
+    QTRY_COMPARE(got.size(), 2);
+    QCOMPARE(got, delivered);
+    QVERIFY(onGuiThread);
+    QCOMPARE(HttpGetService::answersWaiting(), 0);
+}
+
+// A service that drops its requests gets nothing of a body still decoding, and the answers that
+// waited behind it go out at once.
+void TestHttpServiceOrvani::droppedAnswerHoldsNoneBack()
+{
+    m_server->enqueue("termos", Behaviour::rawBody(recordOf(12000)));
+    const RequestUrl url = JoomlaUtils::requestFrame("termos");
+    PlainService dropping, waiting;
+    int droppingAnswers = 0;
+    QStringList got;
+    QObject ctx;
+    dropping.onResult(&ctx, [&](const QVariant &) { ++droppingAnswers; });
+    waiting.onResult(&ctx, [&](const QVariant &answer) { got << QString::number(fieldsOf(answer)); });
+
+    HeldDecodeWorker worker;
+    dropping.sendRequest(url);
+    QTRY_COMPARE(HttpGetService::answersWaiting(), 1);
+    m_server->enqueue("termos", Behaviour::rawBody(recordOf(1)));
+    waiting.sendRequest(url);
+    QTRY_COMPARE(HttpGetService::answersWaiting(), 2);
+    dropping.abortRequests();
+    QTRY_COMPARE(got, QStringList{"1"});
+    worker.release();
+    QTRY_VERIFY(HttpGetService::decodeWorker()->waitForDone(0));
+    QCoreApplication::processEvents();
+    QCOMPARE(droppingAnswers, 0);
+    QCOMPARE(got, QStringList{"1"});
 }
 
 QUELVO_TEST_MAIN(TestHttpServiceOrvani)
