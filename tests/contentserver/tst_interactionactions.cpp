@@ -37,6 +37,7 @@ private slots:
     void commentsNameTheirParent();
     void reports_data();
     void reports();
+    void threadServesSeededAndSentComments();
 };
 
 void TestInteractionActions::likesAndSavesCountOncePerUser()
@@ -137,6 +138,56 @@ void TestInteractionActions::reports()
     QCOMPARE(answerreaders::asList(answerreaders::child(griddata(answer), QStringLiteral("data"))).size(), rows);
     QCOMPARE(actions.reports().size(), 1);
     QCOMPARE(actions.reports().first().message, QStringLiteral("spam"));
+}
+
+void TestInteractionActions::threadServesSeededAndSentComments()
+{
+    using namespace answerreaders;
+    ContentServer server;
+    QVERIFY(server.hasHandler("abrir_tela_comentarios"));
+    InteractionActions &actions = server.interactions();
+    actions.setThreadPost("101", {QStringLiteral("videos"), QStringLiteral("7")});
+    actions.setBaseLikes("101", "videos", 12);
+    actions.seedThread("101", 2, 3);
+    actions.seedThread("102", 5, 0); // another post's thread
+    const QVariant before = griddata(actions.abrirTelaComentarios(request("id_elemento=101&username=ana")));
+    const QVariantList seeded = asList(child(before, "data"));
+    QCOMPARE(seeded.size(), 2);
+    QCOMPARE(asList(child(seeded.first(), "data")).size(), 3);
+    const QString firstId = textOf(child(seeded.first(), "meuID"));
+
+    // A comment on the post and a reply to its first comment, by ana; a like of that comment.
+    actions.comentar(request("elemento_id=101&elemento_tipo=videos&comentario=novo&username=ana"));
+    actions.comentar(request("elemento_id=" + firstId + "&elemento_tipo=comentario&comentario=re&username=ana"));
+    actions.curtir(request("action_id=" + firstId + "&elemento_tipo=comentario&username=ana"));
+    const ContentAnswer answer = actions.abrirTelaComentarios(request("id_elemento=101&username=ana"));
+    QVERIFY(!answer.body.contains("error"));
+    const QVariant grid = griddata(answer);
+    QCOMPARE(textOf(child(grid, "tipo_elemento")), QStringLiteral("videos"));
+    QCOMPARE(textOf(child(grid, "id_blogueira")), QStringLiteral("7"));
+    QCOMPARE(textOf(child(grid, "nro_curtidas")), QStringLiteral("12"));
+    QCOMPARE(textOf(child(grid, "nro_comentarios")), QStringLiteral("3"));
+    QCOMPARE(textOf(child(grid, "eu_comentei")), QStringLiteral("1"));
+    QCOMPARE(textOf(child(grid, "idPost")), QStringLiteral("101"));
+    const QVariantList comments = asList(child(grid, "data"));
+    QCOMPARE(comments.size(), 3);
+    const QVariant first = comments.first();
+    QCOMPARE(textOf(child(first, "comentarios")), QStringLiteral("4"));
+    QCOMPARE(textOf(child(first, "eu_comentei")), QStringLiteral("1"));
+    QCOMPARE(textOf(child(first, "eu_curti")), QStringLiteral("1"));
+    const QVariantList replies = asList(child(first, "data"));
+    QCOMPARE(replies.size(), 4);
+    QCOMPARE(textOf(child(replies.last(), "mensagem")), QStringLiteral("re"));
+    QCOMPARE(textOf(child(replies.last(), "idPai")), firstId);
+    QCOMPARE(textOf(child(comments.last(), "mensagem")), QStringLiteral("novo"));
+    QCOMPARE(textOf(child(comments.last(), "nome")), QStringLiteral("ana"));
+    QCOMPARE(textOf(child(comments.last(), "tipo_elemento")), QStringLiteral("comentario"));
+    // Another user sees the counts without ana's flags.
+    const QVariant bia = griddata(actions.abrirTelaComentarios(request("id_elemento=101&username=bia")));
+    QCOMPARE(textOf(child(bia, "eu_comentei")), QStringLiteral("0"));
+    QCOMPARE(textOf(child(first, "likes")).toInt(), textOf(child(asList(child(bia, "data")).first(), "likes")).toInt());
+    // The feeds count sent comments only.
+    QCOMPARE(actions.comments("101", "videos").size(), 1);
 }
 
 QUELVO_TEST_MAIN(TestInteractionActions)

@@ -2,6 +2,8 @@
 #include "appstate.h"
 #include "contentserver.h"
 #include "components/cache/imagecache.h"
+#include "components/comentarios.h"
+#include "components/kesto/http_request/httpserviceorvani.h"
 #include "components/footer/footervelisadurvane.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/vd/postrecord.h"
@@ -266,6 +268,9 @@ void TestFooter::buttonsOpenTheCommentScreenAndThePostPage()
     f->btn_balao()->click(); // no login needed
     flush();
     QCOMPARE(m_app->mainvn()->activeView()->className(), QString(kComentarios));
+    // The comment screen loads its thread: it is answered before a later case counts requests.
+    auto *screen = qobject_cast<Comentarios *>(m_app->mainvn()->activeView());
+    QVERIFY(QTest::qWaitFor([screen] { return screen->dataSourceCob()->requestsUnderWay() == 0; }));
     const QVariantMap comment = m_app->mainvn()->activeView()->data().toMap();
     QCOMPARE(comment.keys(), QStringList({"comentarios", "curtidas", "eu_comentei", "eu_curti", "eu_salvei",
                                           "id_blogueira", "id_elemento", "tipo_elemento", "titulo", "txt_tempo"}));
@@ -287,6 +292,7 @@ void TestFooter::buttonsOpenTheCommentScreenAndThePostPage()
     f->btn_ver_post()->click(); // already on a post page
     flush();
     QCOMPARE(m_app->mainvn()->length(), 4);
+    QVERIFY(QTest::qWaitFor([] { return ImageCache::getInstance()->cache()->downloadsInFlight() == 0; }));
 }
 
 void TestFooter::blogPictureFallsBackOnce_data()

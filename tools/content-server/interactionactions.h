@@ -12,6 +12,13 @@
 // (0 when reports are set to fail). Reply form (tipoelemento "subcomentario"): two <data><ok>1</ok></data> rows
 // (one when reports are set to fail).
 //
+// "abrir_tela_comentarios" (id_elemento, username) answers the post's thread: griddata with tipo_elemento,
+// id_blogueira, eu_curti, eu_comentei, eu_salvei (the user's own, "1" or "0"), nro_curtidas, nro_comentarios and
+// idPost, then one <data> per comment (comentarios, eu_comentei, eu_curti, nome, mensagem, tempo, likes, idPost,
+// meuID, isBlogueira, tipo_elemento) holding one <data> per reply (idelemento, idPost, idPai, id_blogueira, eu_curti,
+// likes, nome, tempo, mensagem). The comments are the post's seeded ones (seedThread()), then those "comentar"
+// kept, in the order they came; the replies the same way. Counts and flags follow the kept likes and comments.
+//
 // Blog pictures: "img_blog" (id_post, on /app_vd/index.php/pt/) answers a 64 x 64 PNG in a colour of the post id,
 // or 404 for the ids set missing; /app_vd/images/fotosDasBlogueirasNoFooter/blog-{id_blogueira}.png answers a
 // 64 x 64 PNG in a colour of the blogger, or 404 for the bloggers set missing.
@@ -40,6 +47,14 @@ public:
         QString text;
         QString user;
         QString idBlogueira;
+        QString tempo = QStringLiteral("agora");
+        bool isBlogueira = false;
+    };
+    // What a thread says of its post besides its comments.
+    struct ThreadPost
+    {
+        QString tipo = QStringLiteral("fotos");
+        QString idBlogueira;
     };
     struct Report
     {
@@ -63,6 +78,7 @@ public:
     ContentAnswer salvar(const ContentRequest &request);
     ContentAnswer comentar(const ContentRequest &request);
     ContentAnswer enviarDenuncia(const ContentRequest &request);
+    ContentAnswer abrirTelaComentarios(const ContentRequest &request) const;
     ContentAnswer blogPicture(const ContentRequest &request) const;
     // The fallback picture of one blogger (the id as decoded from the path).
     ContentAnswer fallbackBlogPicture(const QString &idBlogueira) const;
@@ -72,8 +88,14 @@ public:
     int likeCount(const QString &id, const QString &tipo) const;
     bool liked(const QString &user, const QString &id, const QString &tipo) const;
     bool saved(const QString &user, const QString &id, const QString &tipo) const;
-    // The comments about one element, in the order they came.
+    // The comments sent about one element, in the order they came (seeded ones are not among them).
     QList<Comment> comments(const QString &idPai, const QString &tipoPai) const;
+
+    // The kind and blogger a post's thread names (a post never set is a photo post of no blogger).
+    void setThreadPost(const QString &idPost, const ThreadPost &post);
+    // Gives the post a thread of `comments` comments, each with `replies` replies, by a few authors, with
+    // likes of their own; replaces an earlier seeded thread of the post. For tests, benchmarks and the demo.
+    void seedThread(const QString &idPost, int comments, int replies);
     QList<Report> reports() const { return m_reports; }
     void setReportsFail(bool fail) { m_reportsFail = fail; }
 
@@ -91,6 +113,8 @@ private:
     QHash<QString, QSet<QString>> m_likes; // element key -> users
     QHash<QString, QSet<QString>> m_saves;
     QList<Comment> m_comments;
+    QHash<QString, QList<Comment>> m_seeded; // post id -> its seeded comments and replies, in thread order
+    QHash<QString, ThreadPost> m_threadPosts;
     QList<Report> m_reports;
     int m_nextCommentId = 9001;
     bool m_reportsFail = false;

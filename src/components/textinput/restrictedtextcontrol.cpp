@@ -1,6 +1,8 @@
 #include "restrictedtextcontrol.h"
 #include "admittedcharacters.h"
 
+#include <algorithm>
+
 RestrictedTextControl::RestrictedTextControl(QObject *parent) : QObject(parent) {}
 
 void RestrictedTextControl::setText(const QString &text)
@@ -43,7 +45,21 @@ void RestrictedTextControl::setErrorString(const QString &errorString)
     emit errorStringChanged();
 }
 
+void RestrictedTextControl::setMaxChars(int maxChars)
+{
+    maxChars = std::max(0, maxChars);
+    if (maxChars == m_maxChars)
+        return;
+    m_maxChars = maxChars;
+    emit maxCharsChanged();
+    if (m_maxChars > 0 && m_text.size() > m_maxChars) {
+        m_text.truncate(m_maxChars);
+        emit textChanged();
+    }
+}
+
 QString RestrictedTextControl::remove_especiais(const QString &text) const
 {
-    return AdmittedCharacters::clean(text, restrict());
+    const QString cleaned = AdmittedCharacters::clean(text, restrict());
+    return m_maxChars > 0 ? cleaned.left(m_maxChars) : cleaned;
 }

@@ -16,6 +16,7 @@ class RestrictedTextControl : public QObject
     Q_PROPERTY(bool needsSoftKeyboard READ needsSoftKeyboard CONSTANT)
     Q_PROPERTY(int inputMethodHints READ inputMethodHints CONSTANT)
     Q_PROPERTY(QString errorString READ errorString WRITE setErrorString NOTIFY errorStringChanged)
+    Q_PROPERTY(int maxChars READ maxChars WRITE setMaxChars NOTIFY maxCharsChanged)
 public:
     explicit RestrictedTextControl(QObject *parent = nullptr);
 
@@ -34,6 +35,10 @@ public:
     // Qt::InputMethodHints, as a whole number for the views.
     int inputMethodHints() const { return Qt::ImhNoAutoUppercase; }
 
+    // The most characters the text keeps (0: no limit); a longer text is cut to it.
+    int maxChars() const { return m_maxChars; }
+    void setMaxChars(int maxChars);
+
     // The field's validity mark: the messages of its failing checks, empty when valid.
     QString errorString() const { return m_errorString; }
     void setErrorString(const QString &errorString);
@@ -42,6 +47,7 @@ signals:
     void textChanged();
     void restrictChanged();
     void errorStringChanged();
+    void maxCharsChanged();
     // The control lost the keyboard focus (the trigger of its field checks).
     void focusOut();
 
@@ -56,4 +62,5 @@ private:
     QString m_text = QStringLiteral("");
     QString m_restrict;
     QString m_errorString;
+    int m_maxChars = 0;
 };

@@ -1,6 +1,7 @@
 #include "textarearestrictvelisadurvane.h"
 #include "admittedcharacters.h"
 
+#include <algorithm>
 #include <limits>
 
 TextAreaRestrictVelisaDurvane::TextAreaRestrictVelisaDurvane(QObject *parent)
@@ -37,5 +38,5 @@ int TextAreaRestrictVelisaDurvane::acceptEdit(const QString &edited, int cursorP
 {
     const int caret = AdmittedCharacters::cleanedPosition(edited, cursorPosition, restrict());
     storeEdit(edited);
-    return caret;
+    return std::min(caret, int(text().size()));
 }
