@@ -54,7 +54,7 @@ void KeychainCredentialStore::startReading(const QStringList &keys)
             if (j->error() == QKeychain::NoError)
                 m_cache.insert(key, static_cast<QKeychain::ReadPasswordJob *>(j)->textData());
             else if (j->error() != QKeychain::EntryNotFound)
-                fallBack(j->errorString());
+                fallBack(j);
             readFinished(key);
         });
         job->start();
@@ -110,7 +110,7 @@ void KeychainCredentialStore::writeSecret(const QString &key, const QString &val
     connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *j) {
         --m_pending;
         if (j->error() != QKeychain::NoError)
-            fallBack(j->errorString());
+            fallBack(j);
     });
     job->start();
 }
@@ -128,7 +128,7 @@ void KeychainCredentialStore::removeSecret(const QString &key)
     connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *j) {
         --m_pending;
         if (j->error() != QKeychain::NoError && j->error() != QKeychain::EntryNotFound)
-            fallBack(j->errorString());
+            fallBack(j);
     });
     job->start();
 }
@@ -141,12 +141,21 @@ void KeychainCredentialStore::waitForPendingWrites(int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
-void KeychainCredentialStore::fallBack(const QString &why)
+void KeychainCredentialStore::fallBack(const QKeychain::Job *job)
 {
     if (m_fallback)
         return;
     m_fallback = true;
     // The reason comes from the secret service and never holds a secret.
-    qCWarning(lcStore, "Protected storage is not available (%s): the login is kept for this run only.",
-              qPrintable(why));
+    const QByteArray why = job->errorString().toLocal8Bit();
+    if (job->error() == QKeychain::AccessDenied || job->error() == QKeychain::AccessDeniedByUser)
+        qCWarning(lcStore,
+                  "A login lasts only until the app ends: the keyring refused to keep it (%s). "
+                  "The app writes it nowhere else.",
+                  why.constData());
+    else
+        qCWarning(lcStore,
+                  "A login lasts only until the app ends: no secret service (the desktop's keyring) answers "
+                  "on this machine to keep it safely (%s). The app writes it nowhere else.",
+                  why.constData());
 }

@@ -9,6 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace QKeychain {
+class Job;
+}
+
 // Protected storage for secrets (the password hash). Reads answer at once from what the
 // store holds; a secret that cannot be read is std::nullopt, never an empty string.
 class CredentialStore
@@ -69,7 +73,7 @@ public:
     void waitForPendingWrites(int timeoutMs = 3000);
 
 private:
-    void fallBack(const QString &why);
+    void fallBack(const QKeychain::Job *job);
     void readFinished(const QString &key);
     void settle(const QString &key);
 

@@ -103,7 +103,7 @@ void TestCredentialStore::keychainWithoutServiceFallsBackToMemory()
     const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quelvo-bus");
     KeychainCredentialStore store(QStringLiteral("quelvo-test"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Protected storage is not available"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("lasts only until the app ends: no secret service"));
     readAhead(store, {"_passwordJoomla"});
     QVERIFY(!store.isPersistent());
     QVERIFY(!store.readSecret("_passwordJoomla"));
