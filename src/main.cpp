@@ -6,9 +6,11 @@
 #include "components/cache/imagecache.h"
 #include "components/imageorvani_01.h"
 #include "components/renderelemento.h"
+#include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "platform/appsettings.h"
+#include "platform/facebookclient.h"
 #include "platform/credentialstore.h"
 #include "platform/deviceservices.h"
 #include "platform/popup.h"
@@ -67,6 +69,8 @@ int main(int argc, char *argv[])
     QObject::connect(&application, &quelvo::facebookLogoutRequested, &application,
                      &FacebookManagerUtilsSpreadium::doLogout);
     AlertCadastrar::setFacebookLogin(&FacebookManagerUtilsSpreadium::initializeFacebook);
+    // The desktop stand-in shows what a share would post in a message dialog of the app.
+    DesktopFacebookClient::setPreviewPresenter([](const QString &text) { Alert::showMessage(text); });
     // Pictures not laid out yet ask for the size of the area the view stack shows its views in.
     ImageOrvani_01::setViewNavigator(application.mainvn());
 

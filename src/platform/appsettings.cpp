@@ -23,6 +23,9 @@ const QList<AppSettings::Definition> &AppSettings::definitions()
         {"adPageId", "QUELVO_AD_PAGE_ID", "ad-page-id", "ID", "", "interstitial ad page identifier"},
         {"adFormatId", "QUELVO_AD_FORMAT_ID", "ad-format-id", "ID", "", "interstitial ad format identifier"},
         {"videoPlayerKey", "QUELVO_VIDEO_PLAYER_KEY", "video-player-key", "KEY", "", "video player key"},
+        {"youtubeHost", "QUELVO_YOUTUBE_HOST", "youtube-host", "URL", "https://www.youtube.com",
+         "YouTube address of the player and the shared watch pages"},
+        {"vimeoHost", "QUELVO_VIMEO_HOST", "vimeo-host", "URL", "https://vimeo.com", "Vimeo address of the shared pages"},
     };
     return table;
 }

@@ -62,6 +62,11 @@ QString DesktopFacebookClient::unsupportedNotice() const
     return m_supported ? QString() : qtTrId("FACEBOOK_INDISPONIVEL");
 }
 
+QString DesktopFacebookClient::unsupportedShareNotice() const
+{
+    return m_supported ? QString() : qtTrId("COMPARTILHAR_INDISPONIVEL");
+}
+
 void DesktopFacebookClient::authenticate(const QString &)
 {
     if (!m_supported)
@@ -114,4 +119,34 @@ void FakeFacebookClient::logIn()
 {
     m_loggedIn = true;
     emit loggedIn();
+}
+
+static DesktopFacebookClient::PreviewPresenter &previewPresenter()
+{
+    static DesktopFacebookClient::PreviewPresenter p;
+    return p;
+}
+
+void DesktopFacebookClient::setPreviewPresenter(PreviewPresenter presenter)
+{
+    previewPresenter() = std::move(presenter);
+}
+
+QString DesktopFacebookClient::sharePreview(const ShareContent &content)
+{
+    QStringList lines{qtTrId("COMPARTILHAR_PREVIA")};
+    for (const QString &value : content.values())
+        if (!value.isEmpty())
+            lines << value;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void DesktopFacebookClient::shareDialog(const ShareContent &content)
+{
+    if (!m_supported)
+        return;
+    if (previewPresenter())
+        previewPresenter()(sharePreview(content));
+    else
+        qCInfo(lcFacebook, "Facebook's share dialog is not available on this machine: nothing was posted.");
 }

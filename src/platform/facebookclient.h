@@ -8,6 +8,18 @@
 #include <functional>
 #include <memory>
 
+// What a share dialog offers to post, in the order the dialog takes it.
+struct ShareContent
+{
+    QString name;        // e.g. "Shared by <app>"
+    QString caption;     // who shared what from which app
+    QString description; // the invitation to get the app
+    QString link;        // an http(s) address, or empty
+    QString picture;     // an http(s) address, or empty
+
+    QStringList values() const { return {name, caption, description, link, picture}; }
+};
+
 // The first entry of a profile answer: what the app reads of a Facebook user.
 struct FacebookProfile
 {
@@ -37,6 +49,8 @@ public:
     virtual bool isSupported() const = 0;
     // What to tell a user who asks for Facebook where it is not supported; empty says nothing.
     virtual QString unsupportedNotice() const { return {}; }
+    // The same for a user who asks to share.
+    virtual QString unsupportedShareNotice() const { return {}; }
     virtual void init(const QString &appId, const QString &secondArgument) = 0;
     // Starts a login asking for the permissions (one text, comma-separated); loggedIn() follows
     // when it succeeds.
@@ -52,6 +66,8 @@ public:
     virtual void appRequest(const QString &message, const QString &title) = 0;
     // What to tell the user after appRequest where no invitation dialog can open; empty says nothing.
     virtual QString appRequestNotice() const { return {}; }
+    // Opens Facebook's share dialog with the content; its outcome is not reported.
+    virtual void shareDialog(const ShareContent &content) = 0;
     virtual void logout() = 0;
 
 signals:
@@ -71,6 +87,7 @@ public:
 
     bool isSupported() const override { return m_supported; }
     QString unsupportedNotice() const override;
+    QString unsupportedShareNotice() const override;
     void init(const QString &, const QString &) override {}
     void authenticate(const QString &permissions) override;
     void requestProfile(QObject *context, ProfileCallback callback) override;
@@ -79,6 +96,13 @@ public:
     // There is no app-request dialog here: says so on the console and in its notice, and sends nothing.
     void appRequest(const QString &message, const QString &title) override;
     QString appRequestNotice() const override;
+    // There is no share dialog here: shows the preview text (through the presenter set where the app is
+    // put together, else on the console) saying what would be shared and that nothing is posted.
+    void shareDialog(const ShareContent &content) override;
+    using PreviewPresenter = std::function<void(const QString &text)>;
+    static void setPreviewPresenter(PreviewPresenter presenter);
+    // The preview text of a share.
+    static QString sharePreview(const ShareContent &content);
     void logout() override { m_loggedIn = false; }
 
 private:
@@ -114,6 +138,7 @@ public:
     QString accessToken() const override { return m_loggedIn ? m_config.token : QString(); }
     bool isAuthenticated() const override { return m_loggedIn; }
     void appRequest(const QString &message, const QString &title) override { appRequests.append({message, title}); }
+    void shareDialog(const ShareContent &content) override { shares.append(content.values()); }
     void logout() override;
 
     // A login as the platform would report it, e.g. one that a share dialog started.
@@ -126,6 +151,8 @@ public:
     int logoutCount = 0;
     // (message, title) of each app-request dialog, in order.
     QList<QPair<QString, QString>> appRequests;
+    // The values of each share dialog, in order.
+    QList<QStringList> shares;
 
 private:
     Config m_config;

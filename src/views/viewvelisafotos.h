@@ -1,13 +1,13 @@
 #pragma once
 
-#include "views/placeholderfeed.h"
+#include "views/postfeed.h"
 
-// The photo feed; the personality edition's home screen.
-class ViewVelisaFotos : public PlaceholderFeed
+// The photo feed ("fotos2"); the personality edition's home screen.
+class ViewVelisaFotos : public PostFeed
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Views are made by their navigator.")
 public:
-    using PlaceholderFeed::PlaceholderFeed;
+    explicit ViewVelisaFotos(QObject *parent = nullptr) : PostFeed(Kind::Photos, parent) {}
 };

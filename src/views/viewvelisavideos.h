@@ -1,13 +1,13 @@
 #pragma once
 
-#include "views/placeholderfeed.h"
+#include "views/postfeed.h"
 
-// The video feed.
-class ViewVelisaVideos : public PlaceholderFeed
+// The video feed ("videos").
+class ViewVelisaVideos : public PostFeed
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Views are made by their navigator.")
 public:
-    using PlaceholderFeed::PlaceholderFeed;
+    explicit ViewVelisaVideos(QObject *parent = nullptr) : PostFeed(Kind::Videos, parent) {}
 };

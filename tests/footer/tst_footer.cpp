@@ -6,6 +6,8 @@
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "components/footer/footervelisadurvane.h"
 #include "components/kesto/dialog/alertcadastrar.h"
+#include "components/kesto/http_request/httpserviceorvani.h"
+#include "components/renderelemento.h"
 #include "components/vd/postrecord.h"
 #include "events/acabei_de_comentar_event.h"
 #include "events/acabei_de_curtir_event.h"
@@ -14,6 +16,7 @@
 #include "quelvo.h"
 #include "utils/joomlautils.h"
 #include "utils/sessionmanagerutils.h"
+#include "views/postfeed.h"
 #include "views/viewnames.h"
 
 #include <cmath>
@@ -87,6 +90,17 @@ void TestFooter::init()
     flush();
     m_app->mainvn()->pushView(QString(kViewVelisaFotos));
     flush();
+    // The feed's own request, and the device check that its share button asks for, are answered
+    // before a test looks at the server's log.
+    auto *feed = qobject_cast<PostFeed *>(m_app->mainvn()->activeView());
+    QVERIFY(feed);
+    QVERIFY(QTest::qWaitFor(
+        [feed] {
+            const HTTPServiceOrvani *check = RenderElemento::dataSourceDispositivo();
+            return feed->datasourceXML()->requestsUnderWay() == 0 && (!check || check->requestsUnderWay() == 0);
+        },
+        10000));
+    m_server->clearLog();
 }
 
 void TestFooter::cleanup()

@@ -5,7 +5,7 @@
 #include "platform/popup.h"
 #include "platform/resourcebundle.h"
 #include "views/appviews.h"
-#include "views/placeholderfeed.h"
+#include "views/postfeed.h"
 #include "views/viewnames.h"
 
 #include <QQmlEngine>
@@ -47,7 +47,7 @@ private:
     }
     QStringList atualizaTerms() const
     {
-        const auto *feed = qobject_cast<const PlaceholderFeed *>(m_nav->activeView());
+        const auto *feed = qobject_cast<const PostFeed *>(m_nav->activeView());
         return feed ? feed->atualizaTerms() : QStringList();
     }
 

@@ -19,8 +19,8 @@
 #include "utils/sessionmanagerutils.h"
 #include "views/viewmenulateral.h"
 #include "views/viewnames.h"
-#include "views/viewvelisafotos.h"
-#include "views/viewvelisavideos.h"
+#include "components/kesto/http_request/httpserviceorvani.h"
+#include "views/postfeed.h"
 
 using namespace AppEvents;
 using namespace ViewNames;
@@ -34,13 +34,17 @@ const QVariantMap visao(const char *word)
     return {{QStringLiteral("visao_salvo"), QString::fromLatin1(word)}};
 }
 
+// The reload a feed was last told to make: its term, or the origin word it wrote into its data.
 QStringList atualizaTerms(const View *view)
 {
-    if (const auto *fotos = qobject_cast<const ViewVelisaFotos *>(view))
-        return fotos->atualizaTerms();
-    if (const auto *videos = qobject_cast<const ViewVelisaVideos *>(view))
-        return videos->atualizaTerms();
-    return {};
+    const auto *feed = qobject_cast<const PostFeed *>(view);
+    if (!feed)
+        return {};
+    const RequestUrl &sent = feed->datasourceXML()->lastSentUrl();
+    if (sent.value(QStringLiteral("refresh")) != QLatin1String("1"))
+        return {};
+    const QString busca = sent.value(QStringLiteral("busca"));
+    return {busca.isEmpty() ? sent.value(QStringLiteral("visao_salvo")) : busca};
 }
 
 } // namespace
@@ -422,7 +426,8 @@ void TestSideMenu::flagRowChangesTheLanguage_data()
 
     const QStringList tutorial{kViewVelisaFotos, kViewVelisaTutorial};
     const QStringList threeFeeds{kViewVelisaFotos, kViewVelisaFotos, kViewVelisaFotos};
-    const QVariantList feedOverHome{visao("inicio"), QVariant()};
+    // A feed pushed without data gives itself the data of a feed opened without it.
+    const QVariantList feedOverHome{visao("inicio"), visao("chegouNull")};
     QTest::newRow("english over the tutorial") << tutorial << "subbtn2"
                                                << "en_US"
                                                << "Home" << threeFeeds << feedOverHome << QStringList() << true;
@@ -433,7 +438,7 @@ void TestSideMenu::flagRowChangesTheLanguage_data()
     QTest::newRow("english over a feed") << QStringList{kViewVelisaTutorial, kViewVelisaFotos} << "subbtn2"
                                          << "en_US"
                                          << "Home" << QStringList{kViewVelisaTutorial, kViewVelisaFotos}
-                                         << QVariantList{QVariant()} << QStringList{"inicio"} << true;
+                                         << QVariantList{visao("chegouNull")} << QStringList{"inicio"} << true;
 }
 
 void TestSideMenu::flagRowChangesTheLanguage()

@@ -12,6 +12,7 @@
 #include "answerwriter.h"
 #include "contentrequest.h"
 #include "defaultactions.h"
+#include "feedactions.h"
 #include "interactionactions.h"
 #include "medialogaction.h"
 
@@ -120,8 +121,8 @@ public:
     static constexpr int maxPictureSize = 4096;
 
     // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin", "loginFace", the
-    // interactions ("curtir", "salvar", "comentar", "enviardenuncia"), the blog pictures and the media-view log
-    // ("logMidias"); checks the common suffix.
+    // interactions ("curtir", "salvar", "comentar", "enviardenuncia"), the blog pictures, the media-view log
+    // ("logMidias") and the two feeds ("fotos2", "videos"); checks the common suffix.
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 
@@ -172,6 +173,7 @@ public:
     AccountActions &accounts() { return m_accounts; }
     InteractionActions &interactions() { return m_interactions; }
     MediaLogAction &mediaLog() { return m_mediaLog; }
+    FeedActions &feeds() { return m_feeds; }
 
     // The body of Behaviour::Malformed.
     static QByteArray malformedBody();
@@ -218,4 +220,5 @@ private:
     QList<QPair<QRegularExpression, PathHandler>> m_pathHandlers;
     MediaLogAction m_mediaLog;
     qint64 m_lastEndlessBytes = -1;
+    FeedActions m_feeds;
 };

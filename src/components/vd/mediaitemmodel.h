@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 #include "components/vd/postrecord.h"
+#include "components/vd/recordlistmodel.h"
 
 // The media items of one post, one row each, as a carousel's inner list shows them. A new list
 // updates the rows both lists have and inserts or removes the rest: the model is never reset.
-class MediaItemModel : public QAbstractListModel
+class MediaItemModel : public RecordListModel<MediaItemRecord>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,20 +24,19 @@ public:
 
     explicit MediaItemModel(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return int(m_items.size()); }
-    bool isEmpty() const { return m_items.isEmpty(); }
-    const QList<MediaItemRecord> &items() const { return m_items; }
+    int count() const { return rowCount(); }
+    bool isEmpty() const { return records().isEmpty(); }
+    const QList<MediaItemRecord> &items() const { return records(); }
     // The item at row, or nothing.
-    std::optional<MediaItemRecord> at(int row) const;
-    void setItems(const QList<MediaItemRecord> &items);
+    std::optional<MediaItemRecord> at(int row) const { return recordAt(row); }
+    void setItems(const QList<MediaItemRecord> &items) { setRecords(items); }
 
 signals:
     void countChanged();
 
 private:
-    QList<MediaItemRecord> m_items;
+    void notifyCountChanged() override { emit countChanged(); }
 };
