@@ -88,13 +88,6 @@ Item {
     }
 
     Rectangle {
-        anchors.fill: parent
-        color: Theme.menuSelectedLight
-        opacity: renderer.row.selected ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
-    }
-
-    Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: 5
         color: Theme.menuSelectedMark

@@ -105,10 +105,9 @@ QtObject {
     readonly property color fieldBorder: "#dddddd"
     // The outline of the retry dialogs' first skin.
     readonly property color retryOutline: accent
-    // Side-menu rows: the line between rows, and the mark and light of the selected row.
+    // Side-menu rows: the line between rows, and the mark of the selected row.
     readonly property color menuRowSeparator: Qt.rgba(1, 1, 1, 0.22)
     readonly property color menuSelectedMark: getFontColorForDarkPages
-    readonly property color menuSelectedLight: Qt.rgba(1, 1, 1, 0.14)
     readonly property color menuIconDisc: getAppBackgroundColor
     // The drawn logos and gears.
     readonly property color logoMark: accent
