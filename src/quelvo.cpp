@@ -32,7 +32,6 @@
 
 namespace {
 quelvo *s_instance = nullptr;
-std::optional<bool> s_velisaOverride;
 
 using namespace ViewNames;
 
@@ -114,12 +113,12 @@ quelvo *quelvo::create(QQmlEngine *, QJSEngine *)
 
 bool quelvo::isVelisa()
 {
-    return s_velisaOverride.value_or(JoomlaUtils::isVelisa());
+    return JoomlaUtils::isVelisa();
 }
 
 void quelvo::setIsVelisaForTests(std::optional<bool> velisa)
 {
-    s_velisaOverride = velisa;
+    JoomlaUtils::setIsVelisaForTests(velisa);
 }
 
 QString quelvo::homeViewClass() const

@@ -74,7 +74,7 @@ public:
     static quelvo *instance();
     static quelvo *create(QQmlEngine *, QJSEngine *);
 
-    // The edition: JoomlaUtils::isVelisa, unless a test set another.
+    // The edition: JoomlaUtils::isVelisa (which a test may set).
     static bool isVelisa();
     static void setIsVelisaForTests(std::optional<bool> velisa);
 

@@ -58,7 +58,9 @@ public:
     static void configure(const QString &baseUrl) { s.joomlaUrlBase = baseUrl; }
 
     static QString minhaVersao() { return QString::fromLatin1(kMinhaVersao); }
-    static bool isVelisa() { return kIsVelisa; }
+    // The edition built, unless a test shows the other one (setIsVelisaForTests).
+    static bool isVelisa() { return s_velisaForTests.value_or(kIsVelisa); }
+    static void setIsVelisaForTests(std::optional<bool> velisa) { s_velisaForTests = velisa; }
     static bool isIOS() { return kIsIOS; }
     static bool isAndroid() { return kIsAndroid; }
     static QString getDeviceSO();
@@ -133,4 +135,5 @@ private:
         MetricsProvider metrics;
     };
     static State s;
+    static inline std::optional<bool> s_velisaForTests;
 };

@@ -1,5 +1,6 @@
 #include "quelvotest.h"
 #include "contentserver.h"
+#include "mainwindow.h"
 
 #include "components/kesto/dialog/alert.h"
 #include "components/renderelemento.h"
@@ -75,11 +76,7 @@ void TestUiShell::startShell()
     HTTPServiceOrvani::setHost(m_app.get());
     // As in a real start: creation complete sends the device check.
     connect(m_app.get(), &quelvo::deviceCheckRequested, this, [] { RenderElemento::init(); });
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
-    m_engine->load(QUrl(QStringLiteral("qrc:/Quelvo/Ui/Main.qml")));
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    m_window = quelvotest::loadMainWindow(m_engine);
     QVERIFY(m_window);
     m_app->start(m_window);
 }
