@@ -155,4 +155,15 @@ QtObject {
     readonly property color footerStrip: getActionBarBackgroundDefaultColor
     readonly property color footerPictureWell: disabledFill
     readonly property color footerPictureRing: fieldBorder
+
+    // The comment screen: the comment box's backing and the comment cards in the edition's colours
+    // (personality / network), the replies' cards on them and the author's disc.
+    function commentBoxBackground(velisa: bool): color {
+        return velisa ? "#f4e9e9" : "#ffffff"
+    }
+    function commentItemBackground(velisa: bool): color {
+        return velisa ? "#f4e9e9" : "#dddddd"
+    }
+    readonly property color replyBackground: getAppBackgroundColor
+    readonly property color commentAuthorDisc: accent
 }

@@ -109,6 +109,8 @@ void Comentarios::creationComplete()
         m_dataSourceCob->setUrl(url);
         m_dataSourceCob->send();
     }
+    // The box grows up to a quarter of the application's height, then scrolls.
+    m_mensagem->setApp(quelvo::instance());
     m_footer->creationComplete();
     m_footer->setImgBloggVisible(false);
     if (quelvo *app = quelvo::instance())

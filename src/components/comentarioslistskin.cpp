@@ -15,6 +15,7 @@ ComentariosListSkin::ComentariosListSkin(ComentariosModel *comments, int row)
 {
     m_mensagem->setMaxChars(kMaxReplyLength);
     syncHeart();
+    connect(coracaoVD(), &DrawnIcon::clicked, this, &ComentariosListSkin::coracaoClicked);
     connect(m_mensagem, &TextInputRestrictVelisaDurvane::enter, this, &ComentariosListSkin::enviarResposta);
 }
 

@@ -11,6 +11,7 @@ FilhosComentariosListSkin::FilhosComentariosListSkin(RespostasModel *replies, in
     : ThreadItem(replies), m_replies(replies), m_reply(reply)
 {
     syncHeart();
+    connect(coracaoVD(), &DrawnIcon::clicked, this, &FilhosComentariosListSkin::coracaoClicked);
 }
 
 FilhosComentariosListSkin::~FilhosComentariosListSkin() = default;
