@@ -14,3 +14,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcDevice)     // quelvo.device: device services (debu
 Q_DECLARE_LOGGING_CATEGORY(lcFacebook)   // quelvo.facebook: the Facebook client
 Q_DECLARE_LOGGING_CATEGORY(lcPush)       // quelvo.push: push registration
 Q_DECLARE_LOGGING_CATEGORY(lcForms)      // quelvo.forms: text inputs and field validators
+Q_DECLARE_LOGGING_CATEGORY(lcWeb)        // quelvo.web: web views, their pages' calls and links

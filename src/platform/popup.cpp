@@ -56,6 +56,7 @@ void Popup::openModal()
     m_open = true;
     PopupManager::instance()->add(this);
     emit isOpenChanged();
+    emit PopupManager::instance()->openCountChanged();
     if (!m_wasOpened) {
         m_wasOpened = true;
         creationComplete();
@@ -114,6 +115,8 @@ void Popup::close(bool commit, const QVariant &data)
     m_open = false;
     m_fadingOut = m_layoutsShown > 0;
     emit isOpenChanged();
+    if (PopupManager *manager = PopupManager::existing())
+        emit manager->openCountChanged();
     m_events.dispatchEvent(QString::fromLatin1(kClose),
                            QVariantMap{{QStringLiteral("commit"), commit}, {QStringLiteral("data"), data}});
     emit closed(commit, data);

@@ -176,6 +176,8 @@ public:
 signals:
     void applicationSizeChanged();
     void applicationBackgroundChanged();
+    // A pop-up opened or closed.
+    void openCountChanged();
 
 private:
     friend class Popup;
