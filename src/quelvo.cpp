@@ -279,6 +279,9 @@ void quelvo::doLogin(const QVariantMap &user)
     PushManager::registerServiceForPushNotifications();
     if (m_pendingAction && m_pendingAction->hasPendingAction())
         m_pendingAction->continuaAcao();
+    else if (activeClass(m_mainvn) == kViewLogin)
+        // Not covered: uncovered again, the login screen would log in once more and lead home again.
+        m_mainvn->replaceView(homeViewClass());
     else
         m_mainvn->pushView(homeViewClass());
 }

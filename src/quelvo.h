@@ -109,7 +109,9 @@ public:
     // registration and the pending action that go with a login and a logout.
     void doAutoLogin();
     // user: nomeCompleto, usernameJoomla, passwordJoomla, isFacebookUser (the first and last may
-    // be absent). The caller dispatches "constroiMenu" afterwards.
+    // be absent). Resumes the pending action, or else goes to the edition's home screen: pushed,
+    // or in place of the login screen when that is on top. The caller dispatches "constroiMenu"
+    // afterwards.
     Q_INVOKABLE void doLogin(const QVariantMap &user);
     // Back to the first view, the pending action dropped, a Facebook session ended, then the
     // session state and the stored login cleared.

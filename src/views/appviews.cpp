@@ -7,6 +7,7 @@
 #include "views/viewnames.h"
 #include "views/viewquelvoblogueiras.h"
 #include "views/viewquelvohome.h"
+#include "views/viewrecuperarsenha.h"
 #include "views/viewsobre.h"
 #include "views/viewsobrevelisa.h"
 #include "views/viewtampa.h"
@@ -50,4 +51,5 @@ void registerAppViews()
     add<ViewSobreVelisa>(registry, kViewSobreVelisa);
     add<Comentarios>(registry, kComentarios);
     add<ViewVelisaHtmlRenderer>(registry, kViewVelisaHtmlRenderer);
+    add<ViewRecuperarSenha>(registry, kViewRecuperarSenha);
 }

@@ -18,6 +18,7 @@ inline constexpr QLatin1String kViewSobre{"ViewSobre"};
 inline constexpr QLatin1String kViewSobreVelisa{"ViewSobreVelisa"};
 inline constexpr QLatin1String kComentarios{"Comentarios"};
 inline constexpr QLatin1String kViewVelisaHtmlRenderer{"ViewVelisaHtmlRenderer"};
+inline constexpr QLatin1String kViewRecuperarSenha{"ViewRecuperarSenha"};
 
 // The navigation data's field that tells a screen where it was opened from.
 inline constexpr QLatin1String kVisaoSalvo{"visao_salvo"};

@@ -28,7 +28,8 @@ Fields recordFields(const QByteArray &body)
 
 } // namespace
 
-// The accounts of the local content server: "userLogin" and "loginFace" with the demo data.
+// The accounts of the local content server: "userLogin", "loginFace" and "userRecuperarSenha" with the
+// demo data.
 class TestAccountActions : public QObject
 {
     Q_OBJECT
@@ -59,6 +60,10 @@ void TestAccountActions::answers_data()
                                                    << "isAutoLogin=1&userName=ana&password=h-ana-1" << ana;
     QTest::newRow("automatic login with the password") << "userLogin"
                                                        << "isAutoLogin=1&userName=ana&password=quelvo123" << refused;
+    QTest::newRow("e-mail for the user name") << "userLogin"
+                                              << "userName=Ana%40Example.com&password=quelvo123" << ana;
+    QTest::newRow("e-mail with a blank") << "userLogin"
+                                         << "userName=ana%40example.com+&password=quelvo123" << refused;
 
     QTest::newRow("linked id with its token")
         << "loginFace"
@@ -87,6 +92,19 @@ void TestAccountActions::answers_data()
                                                                              {"data_nascimento", ""},
                                                                              {"idFacebook", "555"},
                                                                              {"sexo", ""}};
+
+    const Fields sent{{"message", "ENVIAMOS UM E-MAIL COM AS INSTRUÇÕES PARA CRIAR UMA NOVA SENHA."}, {"success", "1"}};
+    const Fields unknown{{"message", "E-MAIL NÃO ENCONTRADO"}, {"success", "0"}};
+    QTest::newRow("recovery, known address") << "userRecuperarSenha"
+                                             << "userEmail=ana%40example.com" << sent;
+    QTest::newRow("recovery, blanks and capitals") << "userRecuperarSenha"
+                                                   << "userEmail=++ANA%40example.COM+" << sent;
+    QTest::newRow("recovery, unknown address") << "userRecuperarSenha"
+                                               << "userEmail=bia%40example.com" << unknown;
+    QTest::newRow("recovery, a user name is no address") << "userRecuperarSenha"
+                                                         << "userEmail=ana" << unknown;
+    QTest::newRow("recovery, nothing") << "userRecuperarSenha"
+                                       << "" << unknown;
 }
 
 void TestAccountActions::answers()
@@ -99,8 +117,9 @@ void TestAccountActions::answers()
     ContentRequest request;
     request.pairs = contentquery::decode(query.toUtf8());
     AccountActions &accounts = server.accounts();
-    const ContentAnswer answer =
-        action == QLatin1String("userLogin") ? accounts.userLogin(request) : accounts.loginFace(request);
+    const ContentAnswer answer = action == QLatin1String("userLogin")            ? accounts.userLogin(request)
+                                 : action == QLatin1String("userRecuperarSenha") ? accounts.userRecuperarSenha(request)
+                                                                                 : accounts.loginFace(request);
     QCOMPARE(recordFields(answer.body), expected);
 }
 

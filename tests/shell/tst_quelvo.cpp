@@ -441,6 +441,12 @@ void TestQuelvo::doLogin_data()
                                          << QStringList{kViewVelisaFotos, kViewVelisaFotos};
     QTest::newRow("pending action resumes") << false << QStringList{kViewQuelvoHome, kViewVelisaTutorial} << true
                                             << QStringList{kViewQuelvoHome, kViewVelisaTutorial};
+    // Uncovered, the login screen would log in again and lead home again: it gives way instead.
+    QTest::newRow("in place of the login screen")
+        << false << QStringList{kViewQuelvoHome, kViewLogin} << false << QStringList{kViewQuelvoHome, kViewQuelvoHome};
+    QTest::newRow("in place of the login screen, personality edition")
+        << true << QStringList{kViewVelisaFotos, kViewLogin} << false
+        << QStringList{kViewVelisaFotos, kViewVelisaFotos};
 }
 
 void TestQuelvo::doLogin()

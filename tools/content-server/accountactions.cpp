@@ -10,8 +10,8 @@ void AccountActions::reset()
     m_users.clear();
     m_links.clear();
     m_birthDates.clear();
-    addUser(
-        {QStringLiteral("ana"), QStringLiteral("quelvo123"), QStringLiteral("h-ana-1"), QStringLiteral("Ana Souza")});
+    addUser({QStringLiteral("ana"), QStringLiteral("quelvo123"), QStringLiteral("h-ana-1"), QStringLiteral("Ana Souza"),
+             QStringLiteral("ana@example.com")});
     linkFacebook(QStringLiteral("1001"), QStringLiteral("ana"), QStringLiteral("fb-token-1001"));
     setFacebookBirthDate(QStringLiteral("10001"), QStringLiteral("12/31/1997"));
 }
@@ -31,12 +31,24 @@ void AccountActions::setFacebookBirthDate(const QString &facebookId, const QStri
     m_birthDates.insert(facebookId, date);
 }
 
+const AccountActions::User *AccountActions::find(const QString &nameOrEmail) const
+{
+    const auto byName = m_users.constFind(nameOrEmail);
+    if (byName != m_users.constEnd())
+        return &*byName;
+    for (const User &user : m_users) {
+        if (!user.email.isEmpty() && user.email.compare(nameOrEmail, Qt::CaseInsensitive) == 0)
+            return &user;
+    }
+    return nullptr;
+}
+
 ContentAnswer AccountActions::userLogin(const ContentRequest &request) const
 {
-    const auto user = m_users.constFind(request.value(QStringLiteral("userName")));
+    const User *user = find(request.value(QStringLiteral("userName")));
     const bool automatic = request.value(QStringLiteral("isAutoLogin")) == QLatin1String("1");
     const QString password = request.value(QStringLiteral("password"));
-    if (user == m_users.constEnd() || password != (automatic ? user->pwdHash : user->password))
+    if (!user || password != (automatic ? user->pwdHash : user->password))
         return answer::record(Fields{{QStringLiteral("message"), QStringLiteral("USUÁRIO OU SENHA INVÁLIDOS")},
                                      {QStringLiteral("success"), QStringLiteral("0")}});
     return answer::record(Fields{{QStringLiteral("message"), QStringLiteral("ok")},
@@ -69,4 +81,16 @@ ContentAnswer AccountActions::loginFace(const ContentRequest &request) const
                                  {QStringLiteral("data_nascimento"), m_birthDates.value(id)},
                                  {QStringLiteral("idFacebook"), id},
                                  {QStringLiteral("sexo"), request.value(QStringLiteral("fgender"))}});
+}
+
+ContentAnswer AccountActions::userRecuperarSenha(const ContentRequest &request) const
+{
+    const QString email = request.value(QStringLiteral("userEmail")).trimmed();
+    const User *user = email.contains(QLatin1Char('@')) ? find(email) : nullptr;
+    if (!user)
+        return answer::record(Fields{{QStringLiteral("message"), QStringLiteral("E-MAIL NÃO ENCONTRADO")},
+                                     {QStringLiteral("success"), QStringLiteral("0")}});
+    return answer::record(Fields{
+        {QStringLiteral("message"), QStringLiteral("ENVIAMOS UM E-MAIL COM AS INSTRUÇÕES PARA CRIAR UMA NOVA SENHA.")},
+        {QStringLiteral("success"), QStringLiteral("1")}});
 }

@@ -2,9 +2,14 @@
 // The server's accounts: "userLogin" (user name and password) and "loginFace" (a Facebook id linked to an
 // account). Record answers, every field in <valor>.
 //
-// "userLogin" reads userName and password (as typed, or the hash when isAutoLogin=1). A match answers
-// message "ok", success 1, username, pwdHash and fullname; anything else message "USUÁRIO OU SENHA INVÁLIDOS"
-// and success 0.
+// "userLogin" reads userName (the user name, or the user's e-mail in any case) and password (as typed, or
+// the hash when isAutoLogin=1). A match answers message "ok", success 1, username (the user name, also
+// after a login by e-mail), pwdHash and fullname; anything else message "USUÁRIO OU SENHA INVÁLIDOS" and
+// success 0.
+//
+// "userRecuperarSenha" reads userEmail, trimmed. A user's e-mail (in any case) answers message "ENVIAMOS UM
+// E-MAIL COM AS INSTRUÇÕES PARA CRIAR UMA NOVA SENHA." and success 1; any other message "E-MAIL NÃO
+// ENCONTRADO" and success 0.
 //
 // "loginFace" reads idface, fmail, fgender, fnome, fusername and ftoken. A linked id logs in only with the
 // access token that goes with it: a wrong or missing ftoken answers message "token" and success 0, nothing
@@ -13,7 +18,8 @@
 // nomeFacebook (fnome), email (fmail), data_nascimento (MM/DD/YYYY when the server knows the id's birth
 // date, else empty), idFacebook (idface) and sexo (fgender).
 //
-// Demo data: user "ana", password "quelvo123" (hash "h-ana-1", "Ana Souza"); Facebook id "1001" linked to
+// Demo data: user "ana", password "quelvo123" (hash "h-ana-1", "Ana Souza", e-mail "ana@example.com");
+// Facebook id "1001" linked to
 // "ana" with the token "fb-token-1001"; the unlinked Facebook id "10001" born on 12/31/1997.
 
 #include "answerwriter.h"
@@ -31,6 +37,7 @@ public:
         QString password; // as the user types it
         QString pwdHash;  // what the app keeps and sends back as the password of an automatic login
         QString fullName;
+        QString email = {}; // none when empty
     };
 
     AccountActions(); // with the demo data
@@ -46,8 +53,12 @@ public:
 
     ContentAnswer userLogin(const ContentRequest &request) const;
     ContentAnswer loginFace(const ContentRequest &request) const;
+    ContentAnswer userRecuperarSenha(const ContentRequest &request) const;
 
 private:
+    // The user with this name, or with this e-mail in any case; nullptr when there is none.
+    const User *find(const QString &nameOrEmail) const;
+
     struct Link
     {
         QString userName;

@@ -211,6 +211,8 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
                [this](const ContentRequest &request) { return m_accounts.userLogin(request); });
     setHandler(QStringLiteral("loginFace"),
                [this](const ContentRequest &request) { return m_accounts.loginFace(request); });
+    setHandler(QStringLiteral("userRecuperarSenha"),
+               [this](const ContentRequest &request) { return m_accounts.userRecuperarSenha(request); });
     m_interactions.install(*this);
     m_mediaLog.install(*this);
     m_feeds.install(*this);

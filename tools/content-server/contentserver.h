@@ -120,9 +120,10 @@ public:
     static constexpr int defaultPictureSize = 320;
     static constexpr int maxPictureSize = 4096;
 
-    // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin", "loginFace", the
-    // interactions ("curtir", "salvar", "comentar", "enviardenuncia"), the blog pictures, the media-view log
-    // ("logMidias") and the two feeds ("fotos2", "videos"); checks the common suffix.
+    // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin", "loginFace",
+    // "userRecuperarSenha", the interactions ("curtir", "salvar", "comentar", "enviardenuncia"), the blog
+    // pictures, the media-view log ("logMidias") and the two feeds ("fotos2", "videos"); checks the common
+    // suffix.
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 

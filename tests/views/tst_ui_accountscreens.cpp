@@ -1,0 +1,213 @@
+#include "quelvotest.h"
+#include "appstate.h"
+#include "contentserver.h"
+
+#include "components/kesto/dialog/alert.h"
+#include "components/renderelemento.h"
+#include "components/textinput/textinputrestrictvelisadurvane.h"
+#include "platform/appsettings.h"
+#include "platform/deviceservices.h"
+#include "platform/popup.h"
+#include "quelvo.h"
+#include "views/viewlogin.h"
+#include "views/viewnames.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace ViewNames;
+
+// The login and recovery screens in the main window, offscreen, as a user drives them.
+// QUELVO_SCREENSHOTS=<folder> saves each screen as a picture to look at.
+class TestUiAccountScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void loginScreenStatesAndFields();
+    void loginByTyping();
+    void recoveryScreen();
+
+private:
+    QQuickItem *shownItem() const
+    {
+        return m_window->findChild<QQuickItem *>("mainvn")->property("currentItem").value<QQuickItem *>();
+    }
+    QQuickItem *part(const char *name) const
+    {
+        QQuickItem *shown = shownItem();
+        QQuickItem *found = shown ? shown->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+        if (!found)
+            qFatal("no part %s on the screen", name);
+        return found;
+    }
+    void show(const QString &viewClass);
+    void waitForTheTransition();
+    void save(const QString &name);
+    // A tap in the middle of the item, once the window has laid out what the last step changed.
+    void click(QQuickItem *target)
+    {
+        settle();
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void settle()
+    {
+        m_window->update();
+        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+        QVERIFY(frame.wait(2000));
+    }
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+    }
+
+    ContentServer m_server;
+    RecordingDeviceServices m_device;
+    std::unique_ptr<quelvo> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+void TestUiAccountScreens::initTestCase()
+{
+    quelvotest::freshAppState();
+    QVERIFY(m_server.listen());
+    JoomlaUtils::configure(m_server.baseUrl());
+    QString error;
+    QVERIFY2(AppSettings::current().load({"quelvo", "--server", m_server.baseUrl()}, &error), qPrintable(error));
+    m_app = std::make_unique<quelvo>(&m_device);
+    HTTPServiceOrvani::setHost(m_app.get());
+    connect(m_app.get(), &quelvo::deviceCheckRequested, this, [] { RenderElemento::init(); });
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Quelvo/Ui/Main.qml")));
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    PopupManager::instance()->setBackKeyRouter(&m_app->backKeyRouter());
+    m_app->start(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_app->splashScreen()->minimumTimeElapsed();
+    QTRY_COMPARE(RenderElemento::switchValue(RenderElemento::Login), 1);
+}
+
+void TestUiAccountScreens::init()
+{
+    // A themed picture that the app does not ship is drawn in its place, never asked for.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot open")));
+}
+
+void TestUiAccountScreens::cleanupTestCase()
+{
+    m_engine.reset();
+    m_app.reset();
+}
+
+void TestUiAccountScreens::show(const QString &viewClass)
+{
+    m_app->mainvn()->pushView(viewClass);
+    QCoreApplication::sendPostedEvents(m_app->mainvn(), QEvent::MetaCall);
+    QCOMPARE(m_app->mainvn()->activeView()->className(), viewClass);
+    QTRY_VERIFY(shownItem() && shownItem()->property("view").value<View *>() == m_app->mainvn()->activeView());
+    waitForTheTransition();
+}
+
+void TestUiAccountScreens::waitForTheTransition()
+{
+    QTRY_COMPARE(shownItem()->x(), 0.0);
+    QTRY_COMPARE(shownItem()->opacity(), 1.0);
+}
+
+void TestUiAccountScreens::save(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUELVO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(300); // let transitions and fades finish for the picture
+    m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void TestUiAccountScreens::loginScreenStatesAndFields()
+{
+    show(kViewLogin);
+    auto *view = shownItem()->property("view").value<ViewLogin *>();
+    QVERIFY(view);
+    for (const char *name :
+         {"homeLoginPic", "userName", "password", "btnEntrar", "forgottenPwd", "btnCadastrar", "btnEntrarFacebook"})
+        QVERIFY2(part(name)->isVisible(), name);
+    save("login");
+
+    // The password field masks its text and says it is sensitive.
+    QQuickItem *password = part("password");
+    QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
+    QVERIFY(password->property("inputMethodHints").toInt() & Qt::ImhSensitiveData);
+    QVERIFY(password->property("inputMethodHints").toInt() & Qt::ImhNoPredictiveText);
+
+    click(part("userName"));
+    QCOMPARE(view->currentState(), QStringLiteral("focus"));
+    QTRY_VERIFY(!part("homeLoginPic")->isVisible());
+    QVERIFY(part("btnEntrar")->isVisible());
+    save("login-focus");
+    m_app->mainvn()->popView();
+}
+
+void TestUiAccountScreens::loginByTyping()
+{
+    show(kViewLogin);
+    click(part("userName"));
+    type("ana");
+    click(part("password"));
+    type("quelvo12");
+    // What is typed into the password stays in its field: its controller never holds it.
+    auto *controller = part("password")->property("controller").value<TextInputRestrictVelisaDurvane *>();
+    QCOMPARE(controller->text(), QString());
+    QCOMPARE(part("password")->property("text").toString(), QStringLiteral("quelvo12"));
+    click(part("btnEntrar"));
+    QTRY_COMPARE(PopupManager::instance()->open<Alert>().size(), 1);
+    QCOMPARE(PopupManager::instance()->open<Alert>().first()->message(), QStringLiteral("usuário ou senha inválidos"));
+    QCOMPARE(m_server.requests("userLogin").last().value("password"), QStringLiteral("quelvo12"));
+    save("login-refused");
+    PopupManager::instance()->open<Alert>().first()->acknowledge();
+    // The closed dialog covers the screen until it has faded out.
+    QTRY_COMPARE(PopupManager::instance()->popupList()->rowCount(), 0);
+
+    click(part("password"));
+    QTest::keyClick(m_window, Qt::Key_End);
+    type("3");
+    click(part("btnEntrar"));
+    QTRY_VERIFY(JoomlaUtils::isUserLogged());
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewQuelvoHome);
+    m_app->doLogout();
+    QTRY_COMPARE(m_app->mainvn()->length(), 1);
+}
+
+void TestUiAccountScreens::recoveryScreen()
+{
+    show(kViewLogin);
+    click(part("forgottenPwd"));
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewRecuperarSenha);
+    waitForTheTransition();
+    for (const char *name : {"homeLoginPic", "label", "userEmail", "btnEnviar"})
+        QVERIFY2(part(name)->isVisible(), name);
+    save("recovery");
+    click(part("userEmail"));
+    QTRY_VERIFY(!part("homeLoginPic")->isVisible());
+    type("ana@example.com");
+    click(part("btnEnviar"));
+    QTRY_COMPARE(PopupManager::instance()->open<Alert>().size(), 1);
+    QCOMPARE(m_server.requests("userRecuperarSenha").last().value("userEmail"), QStringLiteral("ana@example.com"));
+    save("recovery-sent");
+    PopupManager::instance()->open<Alert>().first()->acknowledge();
+    QTRY_COMPARE(PopupManager::instance()->popupList()->rowCount(), 0);
+    QCOMPARE(part("userEmail")->property("text").toString(), QStringLiteral("ana@example.com")); // kept
+    m_app->mainvn()->popToFirstView();
+    QTRY_COMPARE(m_app->mainvn()->length(), 1);
+}
+
+QUELVO_GUI_TEST_MAIN(TestUiAccountScreens)
+#include "tst_ui_accountscreens.moc"
