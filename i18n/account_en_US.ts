@@ -23,5 +23,11 @@
     <message id="ERRO_SENHA1"><source>ERRO_SENHA1</source><translation>We could not recover your password - error code 1. Please try again.</translation></message>
     <message id="ERRO_SENHA2"><source>ERRO_SENHA2</source><translation>We could not recover your password - error code 2. Please try again.</translation></message>
     <message id="TELA_ESQUECI_FALHA_INTERNET"><source>TELA_ESQUECI_FALHA_INTERNET</source><translation>The connection failed. Please check your internet access.</translation></message>
+    <message id="SOBRE_QUELVO_PARAGRAFO_1"><source>SOBRE_QUELVO_PARAGRAFO_1</source><translation>Quelvo brings together Brazil's favourite fashion and lifestyle bloggers. Follow each one's looks of the day, videos and tips, all in one place.</translation></message>
+    <message id="SOBRE_QUELVO_PARAGRAFO_2"><source>SOBRE_QUELVO_PARAGRAFO_2</source><translation>Like, comment on and save the posts you love most, follow your favourite bloggers and share what is new with your friends.</translation></message>
+    <message id="SOBRE_VELISA_PARAGRAFO_1"><source>SOBRE_VELISA_PARAGRAFO_1</source><translation>Velisa Durvane has written about fashion, beauty and travel since she was eighteen, and is now one of the country's best-known voices on style.</translation></message>
+    <message id="SOBRE_VELISA_PARAGRAFO_2"><source>SOBRE_VELISA_PARAGRAFO_2</source><translation>In this app you find Velisa's looks, videos and behind-the-scenes moments first.</translation></message>
+    <message id="SOBRE_BADGE_GOOGLE"><source>SOBRE_BADGE_GOOGLE</source><translation>GET IT ON</translation></message>
+    <message id="SOBRE_BADGE_APPLE"><source>SOBRE_BADGE_APPLE</source><translation>Download on the</translation></message>
 </context>
 </TS>

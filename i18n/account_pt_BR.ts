@@ -23,5 +23,11 @@
     <message id="ERRO_SENHA1"><source>ERRO_SENHA1</source><translation>Não foi possível recuperar a senha - erro código 1. Tente novamente.</translation></message>
     <message id="ERRO_SENHA2"><source>ERRO_SENHA2</source><translation>Não foi possível recuperar a senha - erro código 2. Tente novamente.</translation></message>
     <message id="TELA_ESQUECI_FALHA_INTERNET"><source>TELA_ESQUECI_FALHA_INTERNET</source><translation>Ocorreu uma falha na conexão. Por favor, verifique seu acesso à internet.</translation></message>
+    <message id="SOBRE_QUELVO_PARAGRAFO_1"><source>SOBRE_QUELVO_PARAGRAFO_1</source><translation>O Quelvo reúne as blogueiras de moda e estilo de vida mais queridas do Brasil. Aqui você acompanha os looks do dia, os vídeos e as dicas de cada uma, tudo num lugar só.</translation></message>
+    <message id="SOBRE_QUELVO_PARAGRAFO_2"><source>SOBRE_QUELVO_PARAGRAFO_2</source><translation>Curta, comente e salve os posts de que mais gosta, favorite suas blogueiras e compartilhe as novidades com as amigas.</translation></message>
+    <message id="SOBRE_VELISA_PARAGRAFO_1"><source>SOBRE_VELISA_PARAGRAFO_1</source><translation>Velisa Durvane escreve sobre moda, beleza e viagens desde os dezoito anos e hoje é uma das vozes mais ouvidas do estilo no país.</translation></message>
+    <message id="SOBRE_VELISA_PARAGRAFO_2"><source>SOBRE_VELISA_PARAGRAFO_2</source><translation>Neste aplicativo você encontra os looks, os vídeos e os bastidores do dia a dia da Velisa, em primeira mão.</translation></message>
+    <message id="SOBRE_BADGE_GOOGLE"><source>SOBRE_BADGE_GOOGLE</source><translation>DISPONÍVEL NO</translation></message>
+    <message id="SOBRE_BADGE_APPLE"><source>SOBRE_BADGE_APPLE</source><translation>Baixar na</translation></message>
 </context>
 </TS>

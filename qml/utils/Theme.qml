@@ -115,6 +115,10 @@ QtObject {
     readonly property color logoInk: titleInk
     readonly property color gearsDark: "#4a4a4a"
     readonly property color gearsAccent: accent
+    // The store badges of the about screen: a dark plate with light lettering.
+    readonly property color storeBadgeFill: "#000000"
+    readonly property color storeBadgeBorder: "#a6a6a6"
+    readonly property color storeBadgeInk: "#ffffff"
     // The picture loader's progress range.
     readonly property color progressTrack: "#e4e4e4"
     readonly property color progressBar: accent

@@ -25,7 +25,18 @@ const QList<AppSettings::Definition> &AppSettings::definitions()
         {"videoPlayerKey", "QUELVO_VIDEO_PLAYER_KEY", "video-player-key", "KEY", "", "video player key"},
         {"youtubeHost", "QUELVO_YOUTUBE_HOST", "youtube-host", "URL", "https://www.youtube.com",
          "YouTube address of the player and the shared watch pages"},
-        {"vimeoHost", "QUELVO_VIMEO_HOST", "vimeo-host", "URL", "https://vimeo.com", "Vimeo address of the shared pages"},
+        {"vimeoHost", "QUELVO_VIMEO_HOST", "vimeo-host", "URL", "https://vimeo.com",
+         "Vimeo address of the shared pages"},
+        {"androidStoreUrl", "QUELVO_ANDROID_STORE_URL", "android-store-url", "URL",
+         "https://play.google.com/store/apps", "address of the Android app store"},
+        {"androidStoreId", "QUELVO_ANDROID_STORE_ID", "android-store-id", "ID", "br.com.quelvo.velisadurvane",
+         "the app's identifier in the Android app store"},
+        {"iosStoreUrl", "QUELVO_IOS_STORE_URL", "ios-store-url", "URL", "https://itunes.apple.com",
+         "address of the iOS app store"},
+        {"iosStoreName", "QUELVO_IOS_STORE_NAME", "ios-store-name", "NAME", "velisa-durvane",
+         "the app's name in the iOS app store"},
+        {"iosStoreNumber", "QUELVO_IOS_STORE_NUMBER", "ios-store-number", "NUMBER", "1000000000",
+         "the app's number in the iOS app store"},
     };
     return table;
 }

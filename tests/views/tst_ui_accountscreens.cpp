@@ -8,9 +8,11 @@
 #include "platform/appsettings.h"
 #include "platform/deviceservices.h"
 #include "platform/popup.h"
+#include "platform/systembrowser.h"
 #include "quelvo.h"
 #include "views/viewlogin.h"
 #include "views/viewnames.h"
+#include "views/viewsobre.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -18,7 +20,7 @@
 
 using namespace ViewNames;
 
-// The login and recovery screens in the main window, offscreen, as a user drives them.
+// The login, recovery and about screens in the main window, offscreen, as a user drives them.
 // QUELVO_SCREENSHOTS=<folder> saves each screen as a picture to look at.
 class TestUiAccountScreens : public QObject
 {
@@ -30,6 +32,7 @@ private slots:
     void loginScreenStatesAndFields();
     void loginByTyping();
     void recoveryScreen();
+    void aboutScreens();
 
 private:
     QQuickItem *shownItem() const
@@ -68,6 +71,7 @@ private:
 
     ContentServer m_server;
     RecordingDeviceServices m_device;
+    RecordingSystemBrowser m_browser;
     std::unique_ptr<quelvo> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
@@ -80,6 +84,7 @@ void TestUiAccountScreens::initTestCase()
     JoomlaUtils::configure(m_server.baseUrl());
     QString error;
     QVERIFY2(AppSettings::current().load({"quelvo", "--server", m_server.baseUrl()}, &error), qPrintable(error));
+    SystemBrowser::setCurrent(&m_browser);
     m_app = std::make_unique<quelvo>(&m_device);
     HTTPServiceOrvani::setHost(m_app.get());
     connect(m_app.get(), &quelvo::deviceCheckRequested, this, [] { RenderElemento::init(); });
@@ -104,6 +109,7 @@ void TestUiAccountScreens::init()
 
 void TestUiAccountScreens::cleanupTestCase()
 {
+    SystemBrowser::setCurrent(nullptr);
     m_engine.reset();
     m_app.reset();
 }
@@ -207,6 +213,36 @@ void TestUiAccountScreens::recoveryScreen()
     QCOMPARE(part("userEmail")->property("text").toString(), QStringLiteral("ana@example.com")); // kept
     m_app->mainvn()->popToFirstView();
     QTRY_COMPARE(m_app->mainvn()->length(), 1);
+}
+
+void TestUiAccountScreens::aboutScreens()
+{
+    show(kViewSobre);
+    for (const char *name : {"logo_quelvo_23", "sobre_quelvo_paragrafo_1", "sobre_quelvo_paragrafo_2", "versionLabel"})
+        QVERIFY2(part(name)->isVisible(), name);
+    QVERIFY(!part("googlePlayDownload")->isVisible()); // the network edition shows no badge
+    QVERIFY(!part("iOSDownload")->isVisible());
+    QVERIFY(part("versionLabel")->property("content").toString().endsWith(QStringLiteral("versão:1.10.42")));
+    save("about");
+    m_app->mainvn()->popView();
+
+    // The personality edition on Android: the Google Play badge, which opens the store's page.
+    ViewSobre::setPlatformForTests(ViewSobre::Platform{true, true, false});
+    show(kViewSobre);
+    QVERIFY(part("googlePlayDownload")->isVisible());
+    QVERIFY(!part("iOSDownload")->isVisible());
+    save("about-personality-edition");
+    click(part("googlePlayDownload"));
+    QCOMPARE(m_browser.opened.size(), 1);
+    QCOMPARE(m_browser.opened.first().host(), QStringLiteral("play.google.com"));
+    ViewSobre::setPlatformForTests(std::nullopt);
+    m_app->mainvn()->popView();
+
+    show(kViewSobreVelisa);
+    for (const char *name : {"homeLoginPic", "sobre_velisa_paragrafo_1", "sobre_velisa_paragrafo_2"})
+        QVERIFY2(part(name)->isVisible(), name);
+    save("about-velisa");
+    m_app->mainvn()->popView();
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiAccountScreens)
