@@ -1,8 +1,11 @@
 import QtQuick
 import Quelvo.Core as Core
+import Quelvo.Ui
 
-PlaceholderScreen {
+// The photo feed.
+PostFeedLayout {
     required property Core.ViewVelisaFotos view
 
-    title: qsTrId("TITULO_FOTOS")
+    feed: view
+    enabled: view.inputEnabled
 }

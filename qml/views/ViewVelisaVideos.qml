@@ -1,8 +1,13 @@
 import QtQuick
 import Quelvo.Core as Core
+import Quelvo.Ui
 
-PlaceholderScreen {
+// The video feed.
+PostFeedLayout {
     required property Core.ViewVelisaVideos view
 
-    title: qsTrId("TITULO_VIDEOS")
+    feed: view
+    enabled: view.inputEnabled
+    otherFeedSymbol: "vd_btn_foto_redondo.qml"
+    otherFeedName: qsTrId("BOTAO_VER_FOTOS")
 }

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRandomGenerator>
 
+#include "components/footer/footervelisadurvane.h"
+#include "components/header/headervelisadurvane.h"
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
@@ -15,6 +17,7 @@
 #include "platform/appsettings.h"
 #include "platform/facebookclient.h"
 #include "platform/scripttext.h"
+#include "drawnbutton.h"
 #include "platform/viewnavigator.h"
 #include "quelvo.h"
 #include "utils/facebookmanagerutilsspreadium.h"
@@ -37,14 +40,6 @@ const QString kTipoElemento = u"tipo_elemento"_s;
 bool isOne(const QString &text)
 {
     return text == QLatin1String("1");
-}
-
-// A navigation data flag: the text "1" or the Boolean true.
-bool dataFlag(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    return value.typeId() == QMetaType::QString && value.toString() == QLatin1String("1");
 }
 
 // A navigation data value as request text; a missing key is sent empty.
@@ -73,63 +68,22 @@ QString randomText()
 
 } // namespace
 
-bool FooterFields::operator==(const FooterFields &o) const
-{
-    return comentarios == o.comentarios && eu_comentei == o.eu_comentei && eu_curti == o.eu_curti &&
-           eu_salvei == o.eu_salvei && curtidas == o.curtidas && titulo == o.titulo && txt_tempo == o.txt_tempo &&
-           nome_blog == o.nome_blog && id_elemento == o.id_elemento && tipo_elemento == o.tipo_elemento &&
-           id_blogueira == o.id_blogueira;
-}
-
-FooterFields FooterFields::fromPost(const PostRecord &post)
-{
-    FooterFields f;
-    f.comentarios = answerreaders::numberOf(post.comentarios);
-    f.eu_comentei = isOne(post.comentei);
-    f.eu_curti = isOne(post.curti);
-    f.eu_salvei = isOne(post.salvei);
-    f.curtidas = answerreaders::numberOf(post.curtidas);
-    f.titulo = post.titulo;
-    f.txt_tempo = post.txt_tempo;
-    f.nome_blog = post.nome_blog;
-    f.id_elemento = post.id_elemento;
-    f.tipo_elemento = post.tipo_elemento;
-    f.id_blogueira = post.id_blogueira;
-    return f;
-}
-
-FooterFields FooterFields::fromData(const QVariantMap &data)
-{
-    FooterFields f;
-    f.comentarios = answerreaders::numberOf(data.value(u"comentarios"_s));
-    f.eu_comentei = dataFlag(data.value(u"eu_comentei"_s));
-    f.eu_curti = dataFlag(data.value(u"eu_curti"_s));
-    f.eu_salvei = dataFlag(data.value(u"eu_salvei"_s));
-    f.curtidas = answerreaders::numberOf(data.value(u"curtidas"_s));
-    f.titulo = dataText(data, u"titulo"_s);
-    f.txt_tempo = dataText(data, u"txt_tempo"_s);
-    f.nome_blog = dataText(data, u"nome_blog"_s);
-    f.id_elemento = dataText(data, kIdElemento);
-    f.tipo_elemento = dataText(data, kTipoElemento);
-    f.id_blogueira = dataText(data, kIdBlogueira);
-    return f;
-}
-
-QVariantMap FooterFields::toData() const
-{
-    return {{u"comentarios"_s, comentarios}, {u"eu_comentei"_s, eu_comentei}, {u"eu_curti"_s, eu_curti},
-            {u"eu_salvei"_s, eu_salvei},     {u"curtidas"_s, curtidas},       {u"titulo"_s, titulo},
-            {u"txt_tempo"_s, txt_tempo},     {u"nome_blog"_s, nome_blog},     {kIdElemento, id_elemento},
-            {kTipoElemento, tipo_elemento},  {kIdBlogueira, id_blogueira}};
-}
-
 PostFeed::PostFeed(Kind kind, QObject *parent)
     : View(parent), m_kind(kind),
       m_appEvents(HTTPServiceOrvani::host() ? &HTTPServiceOrvani::host()->appEvents() : nullptr),
       m_lista(new CarrosselDestaques(m_appEvents, nullptr, this)),
       m_pager(new FeedPager(kind == Kind::Photos ? FeedPager::photoPolicy() : FeedPager::videoPolicy(), this)),
-      m_posts(new PostListModel(this)), m_datasourceXML(HTTPServiceOrvani::create())
+      m_posts(new PostListModel(this)), m_footer(new footerVelisaDurvane(this)),
+      m_header(new headerVelisaDurvane(this)), m_botaoShare(new ShareDrawnButton(this)), m_trocarFotos(new DisablableDrawnButton(this)),
+      m_datasourceXML(HTTPServiceOrvani::create())
 {
+    m_botaoShare->setIs_enabled(true);
+    m_trocarFotos->setIs_enabled(true);
+    connect(m_botaoShare, &DrawnButton::clicked, this, &PostFeed::btn_share_foto_clickHandler);
+    connect(m_trocarFotos, &DrawnButton::clicked, this, &PostFeed::trocaFotosVideos);
+    connect(m_lista, &CarrosselDestaques::clicked, this, [this] { lista_clickHandler(); });
+    connect(m_footer, &footerVelisaDurvane::countsChanged, this, &PostFeed::writeBackFooter);
+    connect(m_footer, &footerVelisaDurvane::flagsChanged, this, &PostFeed::writeBackFooter);
     m_datasourceXML->onResult(this, [this](const QVariant &answer) { xml_resultHandler(answer); });
     m_datasourceXML->onFault(this, [this](const QVariantMap &) { xml_faultHandler(); });
     connect(m_pager, &FeedPager::mudaItemAtual, this, &PostFeed::mudaItemAtual);
@@ -176,8 +130,10 @@ void PostFeed::creationComplete()
     const QVariant given = data();
     if (given.isValid() && !given.isNull()) {
         const QVariantMap map = given.toMap();
-        setFooter(FooterFields::fromData(map));
-        setHeader({dataText(map, kIdElemento), dataText(map, kTipoElemento), dataText(map, kIdBlogueira)});
+        m_footer->readNavigationData(map);
+        m_header->setId_elemento(dataText(map, kIdElemento));
+        m_header->setTipo_elemento(dataText(map, kTipoElemento));
+        m_header->setId_blogueira(dataText(map, kIdBlogueira));
     }
     send(getMinhaUrlProXML());
     // The answer decides whether the button to the photos stays.
@@ -245,10 +201,8 @@ void PostFeed::xml_resultHandler(const QVariant &answer)
     if (!isVideoFeed()) {
         using namespace answerreaders;
         const QVariant verify = first(child(gridData(answer), u"verify"_s));
-        if (verify.isValid()) {
-            m_btnVideosVisible = numberOf(child(verify, u"temVideo"_s)) != 0;
-            emit headerChanged();
-        }
+        if (verify.isValid())
+            m_header->setBtnVideosVisible(numberOf(child(verify, u"temVideo"_s)) != 0);
     }
     m_lista->setDataProvider(QList<MediaItemRecord>());
     if (posts.isEmpty()) {
@@ -269,11 +223,11 @@ void PostFeed::xml_resultHandler(const QVariant &answer)
         m_pager->setIndex(0);
     m_itemAtual = posts.at(m_pager->index());
     emit postChanged();
-    setFooter(FooterFields::fromPost(*m_itemAtual));
+    m_footer->showPost(*m_itemAtual);
     setVisibility(&m_shareVisible, shareSwitch());
     m_mostraBtnFotos = otherFeedFlag(*m_itemAtual);
     setVisibility(&m_goOtherVisible, m_mostraBtnFotos);
-    setHeader({m_itemAtual->id_elemento, m_itemAtual->tipo_elemento, m_itemAtual->id_blogueira});
+    setHeader(*m_itemAtual);
     m_lista->setDataProvider(m_itemAtual->filhos);
     m_pager->voltarAoMeio();
     m_pager->setCarregouTudo();
@@ -304,14 +258,14 @@ void PostFeed::mudaItemAtual()
     if (post) {
         m_itemAtual = post;
         emit postChanged();
-        setFooter(FooterFields::fromPost(*post));
+        m_footer->showPost(*post);
         m_mostraBtnFotos = otherFeedFlag(*post);
         setVisibility(&m_goOtherVisible, m_mostraBtnFotos);
         if (isVideoFeed())
             setVisibility(&m_shareVisible, shareSwitch());
         else
             setVisibility(&m_shareVisible, shareSwitch() && m_lista->isVisible() && m_footerVisible);
-        setHeader({post->id_elemento, post->tipo_elemento, post->id_blogueira});
+        setHeader(*post);
         m_lista->setDataProvider(post->filhos);
     }
     m_pager->voltarAoMeio();
@@ -337,7 +291,7 @@ void PostFeed::lista_clickHandler()
     const qreal height = m_pager->viewHeight();
     if (m_footerVisible) {
         setVisibility(&m_footerVisible, false);
-        setVisibility(&m_headerVisible, false);
+        setHeaderVisible(false);
         setVisibility(&m_shareVisible, false);
         setVisibility(&m_goOtherVisible, false);
         m_lista->compBolinhas()->setTop(height * kDotsTopHidden);
@@ -345,7 +299,7 @@ void PostFeed::lista_clickHandler()
     }
     const bool carousel = m_lista->isVisible();
     setVisibility(&m_footerVisible, carousel);
-    setVisibility(&m_headerVisible, carousel);
+    setHeaderVisible(carousel);
     m_lista->compBolinhas()->setTop(height * kDotsTopShown);
     setVisibility(&m_shareVisible, shareSwitch() && carousel);
     setVisibility(&m_goOtherVisible, m_mostraBtnFotos && carousel);
@@ -354,7 +308,7 @@ void PostFeed::lista_clickHandler()
 void PostFeed::escondeTudo(bool withMessage, bool keepHeader, bool keepCarousel)
 {
     setVisibility(&m_footerVisible, false);
-    setVisibility(&m_headerVisible, keepHeader);
+    setHeaderVisible(keepHeader);
     setVisibility(&m_shareVisible, false);
     m_lista->compBolinhas()->setTop(m_pager->viewHeight() * kDotsTopHidden);
     setVisibility(&m_footericonVisible, false);
@@ -373,7 +327,7 @@ void PostFeed::escondeTudo(bool withMessage, bool keepHeader, bool keepCarousel)
 void PostFeed::mostraTudo()
 {
     setVisibility(&m_footerVisible, true);
-    setVisibility(&m_headerVisible, true);
+    setHeaderVisible(true);
     setVisibility(&m_shareVisible, shareSwitch());
     m_lista->setVisible(true);
     m_lista->setInputEnabled(true);
@@ -394,7 +348,7 @@ void PostFeed::trocaFotosVideos()
     if (!n || !m_itemAtual)
         return;
     const bool toPhotos = m_itemAtual->tipo_elemento == QLatin1String("videos");
-    n->pushView(toPhotos ? ViewNames::kViewVelisaFotos : ViewNames::kViewVelisaVideos, m_footer.toData());
+    n->pushView(toPhotos ? ViewNames::kViewVelisaFotos : ViewNames::kViewVelisaVideos, m_footer->navigationData());
 }
 
 bool PostFeed::testaLogado(const QSharedPointer<HTTPServiceOrvani> &service, const std::optional<QString> &next)
@@ -495,26 +449,46 @@ QString PostFeed::imagemSeguinte() const
     return m_posts->primeiraImagem(m_pager->index() + 1 >= count ? 0 : m_pager->index() + 1);
 }
 
-void PostFeed::setFooter(const FooterFields &fields)
+void PostFeed::writeBackFooter()
 {
-    if (fields == m_footer)
+    const int row = m_pager->index();
+    std::optional<PostRecord> post = m_posts->at(row);
+    if (!post || post->id_elemento != m_footer->id_elemento())
         return;
-    m_footer = fields;
-    emit footerChanged();
+    post->curtidas = m_footer->curtidasText();
+    post->comentarios = m_footer->comentariosText();
+    post->curti = m_footer->eu_curti() ? u"1"_s : u"0"_s;
+    post->comentei = m_footer->eu_comentei() ? u"1"_s : u"0"_s;
+    post->salvei = m_footer->eu_salvei() ? u"1"_s : u"0"_s;
+    m_posts->updatePost(row, *post);
+    if (m_itemAtual && m_itemAtual->id_elemento == post->id_elemento)
+        m_itemAtual = post;
 }
 
-void PostFeed::setHeader(const HeaderFields &fields)
+void PostFeed::setHeader(const PostRecord &post)
 {
-    if (fields == m_header)
+    m_header->setId_elemento(post.id_elemento);
+    m_header->setTipo_elemento(post.tipo_elemento);
+    m_header->setId_blogueira(post.id_blogueira);
+}
+
+bool PostFeed::headerVisible() const
+{
+    return m_header->isVisible();
+}
+
+void PostFeed::setHeaderVisible(bool on)
+{
+    if (on == m_header->isVisible())
         return;
-    m_header = fields;
-    emit headerChanged();
+    m_header->setVisible(on);
+    emit surroundingsChanged();
 }
 
 void PostFeed::setCaixaBusca(const QString &text)
 {
     m_caixaBusca = text;
-    emit headerChanged();
+    m_header->caixaBusca()->setText(text);
 }
 
 bool PostFeed::shareSwitch() const

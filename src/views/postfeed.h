@@ -11,38 +11,20 @@
 
 class AppEvent;
 class CarrosselDestaques;
+class DisablableDrawnButton;
 class EventDispatcher;
 class FeedPager;
 class HTTPServiceOrvani;
 class PostListModel;
+class ShareDrawnButton;
+class footerVelisaDurvane;
+class headerVelisaDurvane;
+Q_MOC_INCLUDE("components/footer/footervelisadurvane.h")
+Q_MOC_INCLUDE("components/header/headervelisadurvane.h")
+Q_MOC_INCLUDE("drawnbutton.h")
 Q_MOC_INCLUDE("components/vd/carrosseldestaques.h")
 Q_MOC_INCLUDE("components/vd/feedpager.h")
 Q_MOC_INCLUDE("components/vd/postlistmodel.h")
-
-// What a post gives the post footer, in the order the footer takes it.
-struct FooterFields
-{
-    double comentarios = 0;
-    bool eu_comentei = false;
-    bool eu_curti = false;
-    bool eu_salvei = false;
-    double curtidas = 0;
-    QString titulo;
-    QString txt_tempo;
-    QString nome_blog;
-    QString id_elemento;
-    QString tipo_elemento;
-    QString id_blogueira;
-
-    bool operator==(const FooterFields &o) const;
-    // From a post record: counts as numbers, flags set when "1".
-    static FooterFields fromPost(const PostRecord &post);
-    // From navigation data: counts as numbers, flags set by the text "1" or true; a missing key
-    // reads as 0, false or "".
-    static FooterFields fromData(const QVariantMap &data);
-    // The navigation data of the switch to the other feed.
-    QVariantMap toData() const;
-};
 
 // The feed mechanism shared by the photo feed and the video feed: the feed request with its navigation
 // data, the posts of the last answer (a list model of post records), the vertical pager, the post
@@ -62,6 +44,10 @@ class PostFeed : public View
     Q_PROPERTY(CarrosselDestaques *lista READ lista CONSTANT)
     Q_PROPERTY(FeedPager *paidaimagem READ paidaimagem CONSTANT)
     Q_PROPERTY(PostListModel *meuArrayComTodoXML READ meuArrayComTodoXML CONSTANT)
+    Q_PROPERTY(footerVelisaDurvane *footer READ footer CONSTANT)
+    Q_PROPERTY(headerVelisaDurvane *header READ header CONSTANT)
+    Q_PROPERTY(ShareDrawnButton *botaoShare READ botaoShare CONSTANT)
+    Q_PROPERTY(DisablableDrawnButton *trocarFotos READ trocarFotos CONSTANT)
     Q_PROPERTY(bool isVideoFeed READ isVideoFeed CONSTANT)
     Q_PROPERTY(bool footerVisible READ footerVisible NOTIFY surroundingsChanged)
     Q_PROPERTY(bool headerVisible READ headerVisible NOTIFY surroundingsChanged)
@@ -93,6 +79,12 @@ public:
     CarrosselDestaques *lista() const { return m_lista; }
     FeedPager *paidaimagem() const { return m_pager; }
     PostListModel *meuArrayComTodoXML() const { return m_posts; }
+    // The post footer: the shown post's counts, flags and texts; a like or a save made there is
+    // written back into the post's row.
+    footerVelisaDurvane *footer() const { return m_footer; }
+    // The round share button and the button to the other feed.
+    ShareDrawnButton *botaoShare() const { return m_botaoShare; }
+    DisablableDrawnButton *trocarFotos() const { return m_trocarFotos; }
     HTTPServiceOrvani *datasourceXML() const { return m_datasourceXML.data(); }
 
     // The feed request: the action with the navigation data, "nada" and the credentials suffix.
@@ -130,7 +122,7 @@ public:
     bool mostraBtnFotos() const { return m_mostraBtnFotos; }
 
     bool footerVisible() const { return m_footerVisible; }
-    bool headerVisible() const { return m_headerVisible; }
+    bool headerVisible() const;
     bool shareVisible() const { return m_shareVisible; }
     bool goOtherVisible() const { return m_goOtherVisible; }
     bool footericonVisible() const { return m_footericonVisible; }
@@ -141,22 +133,9 @@ public:
     QString imagemAnterior() const;
     QString imagemSeguinte() const;
 
-    // What the footer and the header show of the current post.
-    const FooterFields &footer() const { return m_footer; }
-    struct HeaderFields
-    {
-        QString id_elemento;
-        QString tipo_elemento;
-        QString id_blogueira;
-        bool operator==(const HeaderFields &o) const
-        {
-            return id_elemento == o.id_elemento && tipo_elemento == o.tipo_elemento && id_blogueira == o.id_blogueira;
-        }
-    };
-    const HeaderFields &header() const { return m_header; }
-    // The header's videos tab, as the last photo answer's `verify` set it; unset before.
-    std::optional<bool> btnVideosVisible() const { return m_btnVideosVisible; }
-    // The text of the header's search box.
+    // The feed header: the tabs and the search box; the feed writes the shown post into it.
+    headerVelisaDurvane *header() const { return m_header; }
+    // The term of the last reload.
     QString caixaBusca() const { return m_caixaBusca; }
 
     // The share link of a media item of the video feed: the YouTube watch page or the Vimeo page
@@ -167,7 +146,6 @@ signals:
     void surroundingsChanged();
     void postChanged();
     void footerChanged();
-    void headerChanged();
 
 protected:
     explicit PostFeed(Kind kind, QObject *parent = nullptr);
@@ -176,8 +154,9 @@ protected:
 private:
     QVariantMap dataMap() const { return data().toMap(); }
     void send(const RequestUrl &url);
-    void setFooter(const FooterFields &fields);
-    void setHeader(const HeaderFields &fields);
+    void writeBackFooter();
+    void setHeader(const PostRecord &post);
+    void setHeaderVisible(bool on);
     void setCaixaBusca(const QString &text);
     bool shareSwitch() const;
     bool otherFeedFlag(const PostRecord &post) const;
@@ -191,18 +170,18 @@ private:
     CarrosselDestaques *m_lista;
     FeedPager *m_pager;
     PostListModel *m_posts;
+    footerVelisaDurvane *m_footer;
+    headerVelisaDurvane *m_header;
+    ShareDrawnButton *m_botaoShare;
+    DisablableDrawnButton *m_trocarFotos;
     QSharedPointer<HTTPServiceOrvani> m_datasourceXML;
     std::optional<PostRecord> m_itemAtual;
-    FooterFields m_footer;
-    HeaderFields m_header;
-    std::optional<bool> m_btnVideosVisible;
     QString m_caixaBusca;
     QStringList m_atualizaTerms;
     bool m_isBusca = false;
     bool m_mostraBtnFotos = false;
     bool m_opened = false;
     bool m_footerVisible = true;
-    bool m_headerVisible = true;
     bool m_shareVisible = false;
     bool m_goOtherVisible = false;
     bool m_footericonVisible = true;

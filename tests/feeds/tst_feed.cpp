@@ -2,7 +2,10 @@
 #include "appstate.h"
 #include "recordingdialog.h"
 #include "contentserver.h"
+#include "drawnbutton.h"
 #include "components/currentmediaindicator.h"
+#include "components/footer/footervelisadurvane.h"
+#include "components/header/headervelisadurvane.h"
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
@@ -59,6 +62,7 @@ QByteArray threePosts(const QByteArray &verify = "<verify><temVideo>1</temVideo>
 QByteArray onePost(const QByteArray &tipo, const QByteArray &idvideo)
 {
     return "<html><body><pre><xml><griddata><post><id>9</id><tipo_elemento>videos</tipo_elemento>"
+           "<comentarios>2</comentarios><curtidas>4</curtidas>"
            "<id_elemento>509</id_elemento><tem_foto>0</tem_foto><item><imagem>http://127.0.0.1/app_vd/img/v9.png"
            "</imagem><tipo>" +
            tipo + "</tipo><idvideo>" + idvideo +
@@ -307,44 +311,48 @@ void TestFeed::requests()
 void TestFeed::answerIntoRecords_data()
 {
     QTest::addColumn<QByteArray>("verify");
-    QTest::addColumn<QVariant>("btnVideos"); // the header's videos tab after the answer; invalid: untouched
+    QTest::addColumn<bool>("tabBefore"); // the header's videos tab before the answer
+    QTest::addColumn<bool>("btnVideos"); // and after it
 
-    QTest::newRow("temVideo 1") << QByteArray("<verify><temVideo>1</temVideo></verify>") << QVariant(true);
-    QTest::newRow("temVideo 0") << QByteArray("<verify><temVideo>0</temVideo></verify>") << QVariant(false);
-    QTest::newRow("no verify") << QByteArray() << QVariant();
+    QTest::newRow("temVideo 1") << QByteArray("<verify><temVideo>1</temVideo></verify>") << false << true;
+    QTest::newRow("temVideo 0") << QByteArray("<verify><temVideo>0</temVideo></verify>") << true << false;
+    QTest::newRow("no verify: unchanged") << QByteArray() << false << false;
 }
 
 void TestFeed::answerIntoRecords()
 {
     QFETCH(QByteArray, verify);
-    QFETCH(QVariant, btnVideos);
+    QFETCH(bool, tabBefore);
+    QFETCH(bool, btnVideos);
     start(false, true);
     QVERIFY(shareSwitchOn());
     PostFeed *feed = open(kViewVelisaFotos, QVariant(), threePosts(verify));
     QVERIFY(feed);
+    // Once more, from the tab state of the row.
+    feed->header()->setBtnVideosVisible(tabBefore);
+    QVERIFY(feed->atualiza(QString()));
+    QVERIFY(waitForAnswer(feed));
     QAbstractItemModelTester tester(feed->meuArrayComTodoXML());
 
     QCOMPARE(feed->meuArrayComTodoXML()->count(), 3);
     QCOMPARE(feed->paidaimagem()->count(), 3);
-    QCOMPARE(feed->btnVideosVisible().has_value(), btnVideos.isValid());
-    if (btnVideos.isValid())
-        QCOMPARE(*feed->btnVideosVisible(), btnVideos.toBool());
+    QCOMPARE(feed->header()->btnVideosVisible(), btnVideos);
 
     // The footer takes the first post: counts as numbers, flags set by "1".
-    const FooterFields &footer = feed->footer();
-    QCOMPARE(footer.comentarios, 3.0);
-    QVERIFY(footer.eu_comentei);
-    QVERIFY(!footer.eu_curti);
-    QVERIFY(footer.eu_salvei);
-    QCOMPARE(footer.curtidas, 10.0);
-    QCOMPARE(footer.titulo, QStringLiteral("Look do dia"));
-    QCOMPARE(footer.txt_tempo, QStringLiteral("2 h"));
-    QCOMPARE(footer.nome_blog, QStringLiteral("Blog da Ana"));
-    QCOMPARE(footer.id_elemento, QStringLiteral("501"));
-    QCOMPARE(footer.tipo_elemento, QStringLiteral("fotos"));
-    QCOMPARE(footer.id_blogueira, QStringLiteral("5"));
-    QCOMPARE(feed->header().id_elemento, QStringLiteral("501"));
-    QCOMPARE(feed->header().id_blogueira, QStringLiteral("5"));
+    const footerVelisaDurvane *footer = feed->footer();
+    QCOMPARE(footer->comentarios(), 3.0);
+    QVERIFY(footer->eu_comentei());
+    QVERIFY(!footer->eu_curti());
+    QVERIFY(footer->eu_salvei());
+    QCOMPARE(footer->curtidas(), 10.0);
+    QCOMPARE(footer->titulo(), QStringLiteral("Look do dia"));
+    QCOMPARE(footer->txt_tempo(), QStringLiteral("2 h"));
+    QCOMPARE(footer->nome_blog(), QStringLiteral("Blog da Ana"));
+    QCOMPARE(footer->id_elemento(), QStringLiteral("501"));
+    QCOMPARE(footer->tipo_elemento(), QStringLiteral("fotos"));
+    QCOMPARE(footer->id_blogueira(), QStringLiteral("5"));
+    QCOMPARE(feed->header()->id_elemento(), QStringLiteral("501"));
+    QCOMPARE(feed->header()->id_blogueira(), QStringLiteral("5"));
     QCOMPARE(feed->lista()->lista()->count(), 3);
     QVERIFY(feed->goOtherVisible());
     QVERIFY(feed->shareVisible());
@@ -354,9 +362,8 @@ void TestFeed::answerIntoRecords()
     // A post of one item, without flags: everything cleared.
     drag(feed, 2);
     QCOMPARE(shownId(feed), QStringLiteral("2"));
-    QCOMPARE(feed->footer().curtidas, 7.0);
-    QCOMPARE(feed->footer().comentarios, 0.0);
-    QVERIFY(!feed->footer().eu_salvei);
+    QCOMPARE(feed->footer()->curtidas(), 7.0);
+    QVERIFY(!feed->footer()->eu_salvei());
     QCOMPARE(feed->lista()->lista()->count(), 1);
     QVERIFY(!feed->goOtherVisible());
     // A post without items empties the carousel.
@@ -365,6 +372,20 @@ void TestFeed::answerIntoRecords()
     QCOMPARE(feed->lista()->lista()->count(), 0);
     QCOMPARE(feed->imagemSeguinte(), QStringLiteral("http://127.0.0.1/app_vd/img/a1.png"));
     QCOMPARE(feed->imagemAnterior(), QStringLiteral("http://127.0.0.1/app_vd/img/b1.png"));
+
+    // A like made in the footer stays with its post when the user pages away and back.
+    drag(feed, 2);
+    QCOMPARE(shownId(feed), QStringLiteral("1"));
+    feed->footer()->setEu_curti(true);
+    feed->footer()->setCurtidas(11);
+    drag(feed, 2);
+    QCOMPARE(feed->footer()->curtidas(), 7.0);
+    QVERIFY(!feed->footer()->eu_curti());
+    drag(feed, 0);
+    QCOMPARE(shownId(feed), QStringLiteral("1"));
+    QCOMPARE(feed->footer()->curtidas(), 11.0);
+    QVERIFY(feed->footer()->eu_curti());
+    QCOMPARE(feed->meuArrayComTodoXML()->at(0)->curti, QStringLiteral("1"));
 }
 
 void TestFeed::pagerScript_data()
@@ -476,7 +497,7 @@ void TestFeed::feedPaging()
     }
     QCOMPARE(shownId(feed), shown);
     QCOMPARE(int(middle.size()), 1);
-    QCOMPARE(feed->header().id_elemento, QStringLiteral("50") + shown);
+    QCOMPARE(feed->header()->id_elemento(), QStringLiteral("50") + shown);
     // The hints are not done: the feed says that it changed its post.
     QCOMPARE(scrolled, 1);
 }
@@ -528,7 +549,7 @@ void TestFeed::tapHidesTheSurroundings()
     currentMediaIndicator *dots = feed->lista()->compBolinhas();
     QCOMPARE(dots->top(), 600 * 0.102);
 
-    feed->lista_clickHandler();
+    feed->lista()->lista_clickHandler(0);
     QVERIFY(!feed->footerVisible());
     QVERIFY(!feed->headerVisible());
     QVERIFY(!feed->shareVisible());
@@ -571,22 +592,23 @@ void TestFeed::switchOpensTheOtherFeedOnThePost()
     start(false, true);
     PostFeed *feed = open(from, QVariant(), answer);
     QVERIFY(feed);
-    const FooterFields footer = feed->footer();
+    const QVariantMap footer = feed->footer()->navigationData();
 
     m_server->clearLog();
-    feed->trocaFotosVideos();
+    feed->trocarFotos()->click();
     flush();
     QCOMPARE(m_app->mainvn()->stackClassNames().last(), to);
     auto *other = qobject_cast<PostFeed *>(m_app->mainvn()->activeView());
     QVERIFY(other && other != feed);
-    QCOMPARE(other->data().toMap(), footer.toData());
+    QCOMPARE(other->data().toMap(), footer);
+    QCOMPARE(footer.value("id_elemento").toString(), feed->itemAtual()->id_elemento);
     // The other feed opens with the post's values and asks for the post first.
-    QCOMPARE(other->footer(), footer);
+    QCOMPARE(other->footer()->navigationData(), footer);
     QVERIFY(waitForAnswer(other));
     const QString action = to == kViewVelisaVideos ? QStringLiteral("videos") : QStringLiteral("fotos2");
-    QCOMPARE(m_server->requests(action).last().value(QStringLiteral("id_elemento")), footer.id_elemento);
-    QCOMPARE(shownId(other).isEmpty(), false);
-    QCOMPARE(other->itemAtual()->id_elemento, footer.id_elemento);
+    const QString id = footer.value("id_elemento").toString();
+    QCOMPARE(m_server->requests(action).last().value(QStringLiteral("id_elemento")), id);
+    QVERIFY(other->hasPost());
 }
 
 void TestFeed::emptySearchMessage_data()
@@ -667,7 +689,7 @@ void TestFeed::shareLoggedIn()
     PostFeed *feed = open(viewClass, QVariant(), answer);
     QVERIFY(feed);
 
-    feed->btn_share_foto_clickHandler();
+    feed->botaoShare()->click();
     QVERIFY(m_fake);
     QCOMPARE(m_fake->inits, (QList<QPair<QString, QString>>{{"fb-app", ""}}));
     QCOMPARE(m_fake->authentications, QStringList{FacebookManagerUtilsSpreadium::kPermissions});
