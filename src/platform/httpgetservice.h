@@ -51,7 +51,7 @@ public:
     void onFault(QObject *context, std::function<void(const QVariantMap &fault)> handler);
 
     // Drops every request still on its way: none of them reaches a handler.
-    void abortRequests();
+    virtual void abortRequests();
 
     static bool isAllowedAddress(const QUrl &url);
     static int deadline() { return s_deadlineMs; }

@@ -96,6 +96,8 @@ private slots:
     void requestUnderWayOutlivesItsOwner();
     void givenUpServiceGoesAndIsNotSentAgain_data();
     void givenUpServiceGoesAndIsNotSentAgain();
+    void failedServiceGoesWithItsHost();
+    void abortedRequestsLetTheServiceGo();
     void refusesPlainHttpElsewhere();
     void bodyIsCutOffAtTheSizeLimit_data();
     void bodyIsCutOffAtTheSizeLimit();
@@ -596,6 +598,53 @@ void TestHttpServiceOrvani::givenUpServiceGoesAndIsNotSentAgain()
     QCOMPARE(caller.faults, 1);
 
     s.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch.isNull());
+}
+
+// The retry protocol ends with its host: a failed service whose owner has gone is let go, and one
+// still held runs the whole protocol again at its next failure under another host.
+void TestHttpServiceOrvani::failedServiceGoesWithItsHost()
+{
+    CallerCounts heldCaller, goneCaller;
+    auto held = failedService(heldCaller);
+    QVERIFY(held);
+    QPointer<HTTPServiceOrvani> ownerless = failedService(goneCaller).data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ownerless); // waits for a try-again
+
+    HTTPServiceOrvani::setHost(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ownerless.isNull());
+    QVERIFY(!held->internetBugou());
+    m_host->tryAgain(); // the gone host's try-again reaches no service
+    QCoreApplication::processEvents();
+    QCOMPARE(m_server->requestCount("termos"), 2);
+
+    RecordingRequestHost next;
+    HTTPServiceOrvani::setHost(&next);
+    m_server->enqueue("termos", Behaviour::http500());
+    held->send();
+    QVERIFY(waitForAnswers(heldCaller.faults, 2));
+    QCOMPARE(next.dialogs.size(), 1);
+    next.tryAgain();
+    QVERIFY(waitForAnswers(heldCaller.results, 1));
+    QVERIFY(!held->internetBugou());
+    HTTPServiceOrvani::setHost(nullptr);
+}
+
+void TestHttpServiceOrvani::abortedRequestsLetTheServiceGo()
+{
+    m_server->script("termos", Behaviour::held());
+    QPointer<HTTPServiceOrvani> watch;
+    {
+        auto s = service("termos");
+        watch = s.data();
+        QVERIFY(s->send() != 0);
+        QVERIFY(m_server->waitForRequest("termos"));
+        s->abortRequests();
+        QCOMPARE(s->requestsUnderWay(), 0);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watch.isNull());
 }

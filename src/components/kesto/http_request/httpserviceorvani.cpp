@@ -4,12 +4,31 @@
 #include "utils/joomlautils.h"
 
 #include <QCoreApplication>
+#include <QSet>
+#include <utility>
 
 static RequestServiceHost *s_host = nullptr;
+// The services that stand failed and keep themselves alive for the host's try-again.
+static QSet<HTTPServiceOrvani *> s_standingFailed;
 
 void HTTPServiceOrvani::setHost(RequestServiceHost *host)
 {
+    if (host == s_host)
+        return;
+    // The try-again that failed services wait for can only come from the host they told: once it
+    // goes (the app ends, a test ends), their retry protocol is over. They stop keeping themselves
+    // alive, live as long as their owners hold them, and a later failure starts the protocol
+    // afresh with the next host.
+    QList<QSharedPointer<HTTPServiceOrvani>> released;
+    for (HTTPServiceOrvani *service : std::exchange(s_standingFailed, {})) {
+        if (s_host && service->m_listeningForRetry)
+            s_host->appEvents().removeEventListeners(AppEvents::kInternetTentarNovamente, service);
+        service->m_listeningForRetry = false;
+        service->m_failed = false;
+        released << std::move(service->m_keepAliveWhileFailed);
+    }
     s_host = host;
+    // The released references go on return; the deleter waits for the event loop.
 }
 
 RequestServiceHost *HTTPServiceOrvani::host()
@@ -19,8 +38,15 @@ RequestServiceHost *HTTPServiceOrvani::host()
 
 QSharedPointer<HTTPServiceOrvani> HTTPServiceOrvani::create(QString rootUrl, QString destination)
 {
+    // The last reference lets the service go once the event loop is back, so that the handling in
+    // progress finishes first; while the application ends no loop comes back, and it goes at once.
     return QSharedPointer<HTTPServiceOrvani>(new HTTPServiceOrvani(std::move(rootUrl), std::move(destination)),
-                                             &QObject::deleteLater);
+                                             [](HTTPServiceOrvani *service) {
+                                                 if (QCoreApplication::closingDown())
+                                                     delete service;
+                                                 else
+                                                     service->deleteLater();
+                                             });
 }
 
 HTTPServiceOrvani::HTTPServiceOrvani(QString rootUrl, QString destination)
@@ -30,6 +56,7 @@ HTTPServiceOrvani::HTTPServiceOrvani(QString rootUrl, QString destination)
 
 HTTPServiceOrvani::~HTTPServiceOrvani()
 {
+    s_standingFailed.remove(this);
     if (s_host && m_listeningForRetry)
         s_host->appEvents().removeEventListeners(AppEvents::kInternetTentarNovamente, this);
 }
@@ -65,11 +92,17 @@ void HTTPServiceOrvani::giveUp()
         s_host->appEvents().removeEventListeners(AppEvents::kInternetTentarNovamente, this);
     m_listeningForRetry = false;
     m_failed = false;
-    m_underWay = 0;
-    // The deleter waits for the event loop, so this call ends safely even if these were the
-    // last references.
+    s_standingFailed.remove(this);
+    // The deleter waits for the event loop, so this call ends safely even if this was the last
+    // reference.
     m_keepAliveWhileFailed.reset();
-    m_keepAliveWhileUnderWay.reset();
+}
+
+void HTTPServiceOrvani::abortRequests()
+{
+    HttpGetService::abortRequests();
+    m_underWay = 0;
+    m_keepAliveWhileUnderWay.reset(); // the deleter waits for the event loop, as after an answer
 }
 
 void HTTPServiceOrvani::answered()
@@ -129,9 +162,11 @@ void HTTPServiceOrvani::ownResult(const QVariant &answer)
         }
         m_failed = false;
         m_listeningForRetry = false;
-        // Let go of the self-reference once the current event has been handled.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [keep = std::move(m_keepAliveWhileFailed)] {}, Qt::QueuedConnection);
+        s_standingFailed.remove(this);
+        // The deleter waits for the event loop, as after an answer. (Never hand the last reference
+        // to a posted call: one still pending when the application ends is destroyed under the
+        // event queue's lock, and the deleter's post then waits for that lock for ever.)
+        m_keepAliveWhileFailed.reset();
     }
     if (JoomlaUtils::isCheckVersao()) {
         m_checkQueue.clear();
@@ -155,7 +190,9 @@ void HTTPServiceOrvani::failure()
             s_host->openRetryDialog(JoomlaUtils::isCheckVersao() ? RequestServiceHost::RetryDialog::NoCancel
                                                                  : RequestServiceHost::RetryDialog::Cancellable);
     }
-    if (!m_failed)
+    if (!m_failed) {
         m_keepAliveWhileFailed = sharedFromThis();
+        s_standingFailed.insert(this);
+    }
     m_failed = true;
 }

@@ -26,7 +26,9 @@ public:
 //
 // Make services with create(): while a request is under way, and while the service stands
 // failed, it keeps itself alive, so its answer is still handled (overlay, retry protocol) and a
-// try-again still sends it after its owner has gone. Handlers of a gone owner never run.
+// try-again still sends it after its owner has gone. Handlers of a gone owner never run. A failed
+// service keeps itself alive, and stands failed, only while the host it told of the failure is
+// set (setHost).
 class HTTPServiceOrvani : public HttpGetService, public QEnableSharedFromThis<HTTPServiceOrvani>
 {
     Q_OBJECT
@@ -43,6 +45,9 @@ public:
     // a request under way is dropped (no handler runs) and one that stands failed is sent no
     // more at a try-again. The service then lives only as long as its owner holds it.
     void giveUp();
+    // The requests under way end without an answer: the service no longer keeps itself alive
+    // for them.
+    void abortRequests() override;
 
     bool internetBugou() const { return m_failed; }
     // Requests sent and not answered yet.
