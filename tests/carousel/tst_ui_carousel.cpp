@@ -1,6 +1,7 @@
 #include "quelvotest.h"
 #include "appstate.h"
 #include "contentserver.h"
+#include "picturedownloads.h"
 #include "components/imageorvani_01.h"
 #include "components/vd/carrosseldestaques.h"
 #include "components/vd/mediaviewlog.h"
@@ -69,6 +70,7 @@ void TestUiCarousel::cleanup()
     m_carousel.reset();
     m_log.reset();
     m_events.reset();
+    QVERIFY(quelvotest::pictureDownloadsEnded());
 }
 
 QList<MediaItemRecord> TestUiCarousel::post(int id, int n) const

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <memory>
 
+#include "picturedownloads.h"
+
 namespace quelvotest {
 
 inline QTemporaryDir &isolatedHome()
@@ -36,6 +38,16 @@ inline void isolateEnvironment()
     qunsetenv("QUELVO_SERVER_URL");
 }
 
+// What the test entry does after the last test: the picture downloads still on their way end
+// while the test's servers are there. Returns the count of failures, one more if they did not.
+inline int afterLastTest(int failures)
+{
+    if (pictureDownloadsEnded())
+        return failures;
+    qWarning("quelvotest: picture downloads still on their way after the last test");
+    return failures + 1;
+}
+
 } // namespace quelvotest
 
 #define QUELVO_TEST_MAIN_IMPL(AppClass, TestObject)                                                                    \
@@ -47,7 +59,7 @@ inline void isolateEnvironment()
         app.setApplicationName(QStringLiteral(#TestObject));                                                           \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        return quelvotest::afterLastTest(QTest::qExec(&tc, argc, argv));                                               \
     }
 
 // For behaviour tests: no window, no GUI platform.

@@ -16,6 +16,7 @@ class TestUiDialogs : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void layouts_data();
     void layouts();
@@ -29,17 +30,22 @@ private slots:
 
 private:
     QQuickItem *find(const QString &name) const;
-    QQuickView *m_view = nullptr;
+    std::unique_ptr<QQuickView> m_view;
 };
 
 void TestUiDialogs::initTestCase()
 {
     ResourceBundle::instance()->setLocaleChain({"pt_BR"});
-    m_view = new QQuickView;
+    m_view = std::make_unique<QQuickView>();
     m_view->engine()->addImportPath("qrc:/");
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setColor(QColor("#f4f1ee"));
     m_view->setSource(QUrl("qrc:/Quelvo/Ui/PopupLayer.qml"));
+}
+
+void TestUiDialogs::cleanupTestCase()
+{
+    m_view.reset();
 }
 
 void TestUiDialogs::cleanup()

@@ -1,4 +1,5 @@
 #include "quelvotest.h"
+#include "picturedownloads.h"
 
 #include "components/cache/imagecache.h"
 #include "components/imagedisplay.h"
@@ -181,6 +182,8 @@ void TestUiImageSkin::cleanupTestCase()
 {
     m_window.reset();
     m_engine.reset();
+    m_stalling.reset(); // the stalled downloads end with their server
+    QVERIFY(quelvotest::pictureDownloadsEnded());
     ImageCache::setBaseUrl(QUrl());
 }
 
