@@ -74,8 +74,8 @@ PostFeed::PostFeed(Kind kind, QObject *parent)
       m_lista(new CarrosselDestaques(m_appEvents, nullptr, this)),
       m_pager(new FeedPager(kind == Kind::Photos ? FeedPager::photoPolicy() : FeedPager::videoPolicy(), this)),
       m_posts(new PostListModel(this)), m_footer(new footerVelisaDurvane(this)),
-      m_header(new headerVelisaDurvane(this)), m_botaoShare(new ShareDrawnButton(this)), m_trocarFotos(new DisablableDrawnButton(this)),
-      m_datasourceXML(HTTPServiceOrvani::create())
+      m_header(new headerVelisaDurvane(this)), m_botaoShare(new ShareDrawnButton(this)),
+      m_trocarFotos(new DisablableDrawnButton(this)), m_datasourceXML(HTTPServiceOrvani::create())
 {
     m_botaoShare->setIs_enabled(true);
     m_trocarFotos->setIs_enabled(true);
