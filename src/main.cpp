@@ -22,6 +22,7 @@
 #include "utils/pushmanager.h"
 #include "utils/sessioncookieutils.h"
 #include "utils/sessionkeys.h"
+#include "webengine/webenginewebpane.h"
 
 #include <cstdio>
 
@@ -31,7 +32,10 @@ int main(int argc, char *argv[])
     // without a display.
     if (AppSettings::asksForHelp(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine and the page-call scheme come before the application object.
+    WebEngineWebPane::prepareBeforeApplication();
     QGuiApplication app(argc, argv);
+    WebEngineWebPane::install();
     app.setOrganizationName(QStringLiteral("Quelvo"));
     app.setApplicationName(QStringLiteral("quelvo"));
     app.setApplicationVersion(QStringLiteral(QUELVO_APP_VERSION));

@@ -215,6 +215,7 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
                [this](const ContentRequest &request) { return m_accounts.userRecuperarSenha(request); });
     m_interactions.install(*this);
     m_mediaLog.install(*this);
+    m_postPage.install(*this);
     m_feeds.install(*this);
 }
 

@@ -15,6 +15,7 @@
 #include "feedactions.h"
 #include "interactionactions.h"
 #include "medialogaction.h"
+#include "postpageaction.h"
 
 #include <QHash>
 #include <QObject>
@@ -174,6 +175,7 @@ public:
     AccountActions &accounts() { return m_accounts; }
     InteractionActions &interactions() { return m_interactions; }
     MediaLogAction &mediaLog() { return m_mediaLog; }
+    PostPageAction &postPage() { return m_postPage; }
     FeedActions &feeds() { return m_feeds; }
 
     // The body of Behaviour::Malformed.
@@ -220,6 +222,7 @@ private:
     InteractionActions m_interactions;
     QList<QPair<QRegularExpression, PathHandler>> m_pathHandlers;
     MediaLogAction m_mediaLog;
+    PostPageAction m_postPage;
     qint64 m_lastEndlessBytes = -1;
     FeedActions m_feeds;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QSet>
+#include <memory>
+
+#include "platform/webpane.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+// The web pane of the app: a Qt WebEngine view drawn inside its holder's item, so that the side
+// menu, the pop-ups and the dialogs over the screen cover it. A placed view port shows it filling
+// the holder; a hidden one takes it out of sight. It stays invisible until its first placement.
+//
+// prepareBeforeApplication() must run before the application object is made.
+class WebEngineWebPane : public WebPane
+{
+    Q_OBJECT
+public:
+    explicit WebEngineWebPane(QObject *parent = nullptr);
+    ~WebEngineWebPane() override;
+
+    // Registers the page-call scheme and starts the web engine; as root, without the engine's
+    // sandbox (which cannot run as root).
+    static void prepareBeforeApplication();
+    // Makes every later web pane one of these.
+    static void install();
+
+    void setViewPort(const QRect &rect) override;
+    std::optional<QRect> viewPort() const override { return m_viewPort; }
+    void attach(QQuickItem *stage) override;
+    bool isAttached() const override { return m_stage != nullptr; }
+    void load(const QUrl &url) override;
+    QImage grab() override;
+    void runScript(const QString &script) override;
+
+    QQuickItem *view() const { return m_view; }
+
+    // The view's side.
+    Q_INVOKABLE bool filterNavigation(const QUrl &url, bool mainFrame, const QUrl &pageUrl);
+    Q_INVOKABLE void newWindow(const QUrl &url, const QUrl &pageUrl);
+    // status: QWebEngineLoadingInfo::LoadStatus.
+    Q_INVOKABLE void loadingChanged(const QUrl &url, int status);
+
+private:
+    QQuickItem *ensureView();
+    void applyViewPort();
+
+    QRect m_viewPort{0, 0, kInitialViewPortSide, kInitialViewPortSide};
+    bool m_placedOnce = false;
+    QPointer<QQuickItem> m_stage;
+    QPointer<QQuickItem> m_view;
+    std::unique_ptr<QQmlEngine> m_ownEngine;
+    QSet<QUrl> m_refused;
+    QUrl m_pending;  // the page whose load started and has not been told yet
+    QUrl m_finished; // the page told last as loaded
+};
