@@ -159,6 +159,8 @@ QtObject {
     readonly property color footerStrip: getActionBarBackgroundDefaultColor
     readonly property color footerPictureWell: disabledFill
     readonly property color footerPictureRing: fieldBorder
+    // The post page behind its web view: white, as the server's pages are.
+    readonly property color postPageBackground: "#ffffff"
 
     // The comment screen: the comment box's backing and the comment cards in the edition's colours
     // (personality / network), the replies' cards on them and the author's disc.
