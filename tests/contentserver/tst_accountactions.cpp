@@ -36,6 +36,9 @@ class TestAccountActions : public QObject
 private slots:
     void answers_data();
     void answers();
+    void registrationRefusals_data();
+    void registrationRefusals();
+    void registrationAndProfile();
 };
 
 void TestAccountActions::answers_data()
@@ -121,6 +124,100 @@ void TestAccountActions::answers()
                                  : action == QLatin1String("userRecuperarSenha") ? accounts.userRecuperarSenha(request)
                                                                                  : accounts.loginFace(request);
     QCOMPARE(recordFields(answer.body), expected);
+}
+
+namespace {
+
+ContentRequest requestOf(const QString &query)
+{
+    ContentRequest request;
+    request.pairs = contentquery::decode(query.toUtf8());
+    return request;
+}
+
+// The value of a field of a record answer.
+QString fieldOf(const ContentAnswer &answer, const QString &name)
+{
+    for (const auto &[field, value] : recordFields(answer.body)) {
+        if (field == name)
+            return value;
+    }
+    return QStringLiteral("-");
+}
+
+} // namespace
+
+void TestAccountActions::registrationRefusals_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("message");
+    // "c2VncmVkbzE=" is "segredo1" in Base64.
+    QTest::newRow("the demo user's e-mail in another case")
+        << "isEdit=0&userEmail=+ANA%40Example.com&userSenha=c2VncmVkbzE%3D"
+        << "E-MAIL JÁ CADASTRADO";
+    QTest::newRow("no e-mail") << "isEdit=0&userEmail=&userSenha=c2VncmVkbzE%3D"
+                               << "DADOS INVÁLIDOS";
+    QTest::newRow("no password") << "isEdit=0&userEmail=bia%40example.com&userSenha="
+                                 << "DADOS INVÁLIDOS";
+    QTest::newRow("a password that is no Base64") << "isEdit=0&userEmail=bia%40example.com&userSenha=%25%25"
+                                                  << "DADOS INVÁLIDOS";
+    QTest::newRow("an edit without the session") << "isEdit=1&username=ana&password=quelvo123"
+                                                 << "SESSÃO INVÁLIDA";
+}
+
+void TestAccountActions::registrationRefusals()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, message);
+    AccountActions accounts;
+    const ContentAnswer answer = accounts.userCadastro(requestOf(query));
+    QCOMPARE(recordFields(answer.body), (Fields{{"message", message}, {"success", "0"}, {"register", "1"}}));
+    QVERIFY(!accounts.user("bia@example.com"));
+}
+
+// A registration makes a user whose login is the e-mail; the profile answers what was saved; a saved
+// password gets a new hash, a save without one keeps the hash.
+void TestAccountActions::registrationAndProfile()
+{
+    ContentServer server;
+    QVERIFY(server.hasHandler("userCadastro") && server.hasHandler("userEditarCadastro"));
+    AccountActions &accounts = server.accounts();
+    (void)accounts.loginFace(requestOf("idface=10001&ftoken=fb-token-10001"));
+    const ContentAnswer made = accounts.userCadastro(requestOf(
+        "usernasc=31%2F12%2F1997&name=+Bia+Lima+&userEmail=bia%40example.com&userSenha=c2VncmVkbzE%3D&sexo=masculino"
+        "&userFacebook=10001&isEdit=0"));
+    const QString hash = fieldOf(made, "hash");
+    QCOMPARE(
+        recordFields(made.body),
+        (Fields{{"message", "ok"}, {"success", "1"}, {"register", "1"}, {"login", "bia@example.com"}, {"hash", hash}}));
+    QVERIFY(hash.size() > 2);
+    QCOMPARE(fieldOf(accounts.userLogin(requestOf("userName=bia%40example.com&password=segredo1")), "pwdHash"), hash);
+    // The Facebook id is linked with the token its "loginFace" carried.
+    QCOMPARE(fieldOf(accounts.loginFace(requestOf("idface=10001&ftoken=fb-token-10001")), "login"),
+             QStringLiteral("bia@example.com"));
+
+    const QString session = "&username=bia%40example.com&password=" + QUrl::toPercentEncoding(hash);
+    QCOMPARE(recordFields(accounts.userEditarCadastro(requestOf(session)).body),
+             (Fields{{"message", "ok"},
+                     {"success", "1"},
+                     {"register", "0"},
+                     {"username", "bia@example.com"},
+                     {"name", "Bia Lima"},
+                     {"nascimento", "1997-12-31"},
+                     {"sexo", "masculino"}}));
+    QCOMPARE(fieldOf(accounts.userEditarCadastro(requestOf("username=bia%40example.com&password=h-old")), "message"),
+             QStringLiteral("SESSÃO INVÁLIDA"));
+
+    const ContentAnswer kept =
+        accounts.userCadastro(requestOf("isEdit=1&name=Bia&usernasc=&sexo=feminino&userSenha=" + session));
+    QCOMPARE(fieldOf(kept, "hash"), hash);
+    QCOMPARE(fieldOf(accounts.userEditarCadastro(requestOf(session)), "nascimento"), QStringLiteral("0000-00-00"));
+    const ContentAnswer changed =
+        accounts.userCadastro(requestOf("isEdit=1&name=Bia&userSenha=bm92YQ%3D%3D" + session));
+    QCOMPARE(fieldOf(changed, "login"), QStringLiteral("bia@example.com"));
+    QVERIFY(fieldOf(changed, "hash") != hash);
+    QCOMPARE(fieldOf(accounts.userLogin(requestOf("userName=bia%40example.com&password=nova")), "pwdHash"),
+             fieldOf(changed, "hash"));
 }
 
 QUELVO_TEST_MAIN(TestAccountActions)

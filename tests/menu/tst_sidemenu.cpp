@@ -372,6 +372,8 @@ void TestSideMenu::rowTaps()
     QCOMPARE(stack(), stackAfter);
     QCOMPARE(active()->data(), topData);
     QCOMPARE(atualizaTerms(active()), atualiza);
+    // A screen that asks the server for something (the profile) is answered before the next case.
+    QTRY_VERIFY(!m_app->popupWaiting());
 }
 
 void TestSideMenu::languageRowOpensInPlaceUntilTheNextBuild()

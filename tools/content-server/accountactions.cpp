@@ -1,5 +1,8 @@
 #include "accountactions.h"
 
+#include <QDate>
+#include <QRandomGenerator>
+
 AccountActions::AccountActions()
 {
     reset();
@@ -10,8 +13,9 @@ void AccountActions::reset()
     m_users.clear();
     m_links.clear();
     m_birthDates.clear();
+    m_facebookTokens.clear();
     addUser({QStringLiteral("ana"), QStringLiteral("quelvo123"), QStringLiteral("h-ana-1"), QStringLiteral("Ana Souza"),
-             QStringLiteral("ana@example.com")});
+             QStringLiteral("ana@example.com"), QStringLiteral("1997-05-12"), QStringLiteral("feminino")});
     linkFacebook(QStringLiteral("1001"), QStringLiteral("ana"), QStringLiteral("fb-token-1001"));
     setFacebookBirthDate(QStringLiteral("10001"), QStringLiteral("12/31/1997"));
 }
@@ -74,6 +78,7 @@ ContentAnswer AccountActions::loginFace(const ContentRequest &request) const
                                      {QStringLiteral("username"), request.value(QStringLiteral("fusername"))},
                                      {QStringLiteral("pwdHash"), user->pwdHash}});
     }
+    m_facebookTokens.insert(id, request.value(QStringLiteral("ftoken")));
     return answer::record(Fields{{QStringLiteral("message"), QStringLiteral("cadastro")},
                                  {QStringLiteral("success"), QStringLiteral("0")},
                                  {QStringLiteral("nomeFacebook"), request.value(QStringLiteral("fnome"))},
@@ -93,4 +98,98 @@ ContentAnswer AccountActions::userRecuperarSenha(const ContentRequest &request) 
     return answer::record(Fields{
         {QStringLiteral("message"), QStringLiteral("ENVIAMOS UM E-MAIL COM AS INSTRUÇÕES PARA CRIAR UMA NOVA SENHA.")},
         {QStringLiteral("success"), QStringLiteral("1")}});
+}
+
+// ---- registration and profile ----
+
+namespace {
+
+ContentAnswer refusal(const QString &message)
+{
+    return answer::record(Fields{{QStringLiteral("message"), message},
+                                 {QStringLiteral("success"), QStringLiteral("0")},
+                                 {QStringLiteral("register"), QStringLiteral("1")}});
+}
+
+QString newHash()
+{
+    return QStringLiteral("h-") + QString::number(QRandomGenerator::global()->generate64(), 16);
+}
+
+// DD/MM/YYYY as YYYY-MM-DD; empty when it is no date.
+QString storedDate(const QString &text)
+{
+    const QDate date = QDate::fromString(text, QStringLiteral("d/M/yyyy"));
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+} // namespace
+
+const AccountActions::User *AccountActions::user(const QString &userName) const
+{
+    const auto found = m_users.constFind(userName);
+    return found == m_users.constEnd() ? nullptr : &*found;
+}
+
+const AccountActions::User *AccountActions::sessionUser(const ContentRequest &request) const
+{
+    const auto found = m_users.constFind(request.value(QStringLiteral("username")));
+    if (found == m_users.constEnd() || found->pwdHash.isEmpty() ||
+        found->pwdHash != request.value(QStringLiteral("password")))
+        return nullptr;
+    return &*found;
+}
+
+ContentAnswer AccountActions::userCadastro(const ContentRequest &request)
+{
+    const QByteArray encoded = request.value(QStringLiteral("userSenha")).toLatin1();
+    const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return refusal(QStringLiteral("DADOS INVÁLIDOS"));
+    const QString password = QString::fromUtf8(*decoded);
+    User *saved = nullptr;
+    if (request.value(QStringLiteral("isEdit")) == QLatin1String("1")) {
+        const User *session = sessionUser(request);
+        if (!session)
+            return refusal(QStringLiteral("SESSÃO INVÁLIDA"));
+        saved = &m_users[session->userName];
+        if (!password.isEmpty()) {
+            saved->password = password;
+            saved->pwdHash = newHash();
+        }
+    } else {
+        const QString email = request.value(QStringLiteral("userEmail")).trimmed();
+        if (!email.contains(QLatin1Char('@')) || password.isEmpty())
+            return refusal(QStringLiteral("DADOS INVÁLIDOS"));
+        if (find(email))
+            return refusal(QStringLiteral("E-MAIL JÁ CADASTRADO"));
+        addUser({email, password, newHash(), QString(), email});
+        saved = &m_users[email];
+        const QString facebookId = request.value(QStringLiteral("userFacebook"));
+        if (!facebookId.isEmpty())
+            linkFacebook(facebookId, email, m_facebookTokens.take(facebookId));
+    }
+    saved->fullName = request.value(QStringLiteral("name")).trimmed();
+    saved->birthDate = storedDate(request.value(QStringLiteral("usernasc")));
+    saved->gender = request.value(QStringLiteral("sexo"));
+    return answer::record(Fields{{QStringLiteral("message"), QStringLiteral("ok")},
+                                 {QStringLiteral("success"), QStringLiteral("1")},
+                                 {QStringLiteral("register"), QStringLiteral("1")},
+                                 {QStringLiteral("login"), saved->userName},
+                                 {QStringLiteral("hash"), saved->pwdHash}});
+}
+
+ContentAnswer AccountActions::userEditarCadastro(const ContentRequest &request) const
+{
+    const User *found = sessionUser(request);
+    if (!found)
+        return refusal(QStringLiteral("SESSÃO INVÁLIDA"));
+    return answer::record(Fields{
+        {QStringLiteral("message"), QStringLiteral("ok")},
+        {QStringLiteral("success"), QStringLiteral("1")},
+        {QStringLiteral("register"), QStringLiteral("0")},
+        {QStringLiteral("username"), found->email.isEmpty() ? found->userName : found->email},
+        {QStringLiteral("name"), found->fullName},
+        {QStringLiteral("nascimento"), found->birthDate.isEmpty() ? QStringLiteral("0000-00-00") : found->birthDate},
+        {QStringLiteral("sexo"), found->gender}});
 }

@@ -37,7 +37,9 @@ public:
         QString password; // as the user types it
         QString pwdHash;  // what the app keeps and sends back as the password of an automatic login
         QString fullName;
-        QString email = {}; // none when empty
+        QString email = {};     // none when empty
+        QString birthDate = {}; // YYYY-MM-DD, none when empty
+        QString gender = {};    // "feminino" or "masculino"
     };
 
     AccountActions(); // with the demo data
@@ -55,6 +57,24 @@ public:
     ContentAnswer loginFace(const ContentRequest &request) const;
     ContentAnswer userRecuperarSenha(const ContentRequest &request) const;
 
+    // Registration and profile, record answers with message, success and register.
+    //
+    // "userCadastro" reads usernasc (DD/MM/YYYY), name, userEmail, userSenha (the password's UTF-8 bytes
+    // in Base64), sexo, userFacebook, isEdit and the session's username and password (the hash).
+    // isEdit=0 registers a new user whose login is the e-mail: an e-mail some user already has (in any
+    // case) answers message "E-MAIL JÁ CADASTRADO", success 0, register 1; a missing e-mail or password
+    // "DADOS INVÁLIDOS". A userFacebook id is linked to the new user with the token its last "loginFace"
+    // carried. isEdit=1 saves the session user's name, birth date and gender, and a non-empty password
+    // with a new hash; a session that matches nobody answers "SESSÃO INVÁLIDA", success 0, register 1.
+    // Success: message "ok", success 1, register 1, login and hash (new whenever the password is).
+    ContentAnswer userCadastro(const ContentRequest &request);
+    // "userEditarCadastro" reads the session's username and password: message "ok", success 1,
+    // register 0, username (the e-mail, else the login), name, nascimento (YYYY-MM-DD, "0000-00-00" when
+    // unknown) and sexo; a session that matches nobody "SESSÃO INVÁLIDA", success 0, register 1.
+    ContentAnswer userEditarCadastro(const ContentRequest &request) const;
+    // The user with this name, or nullptr.
+    const User *user(const QString &userName) const;
+
 private:
     // The user with this name, or with this e-mail in any case; nullptr when there is none.
     const User *find(const QString &nameOrEmail) const;
@@ -68,4 +88,7 @@ private:
     QHash<QString, User> m_users;
     QHash<QString, Link> m_links;
     QHash<QString, QString> m_birthDates;
+    // The token of the last "loginFace" of each Facebook id linked to nobody.
+    mutable QHash<QString, QString> m_facebookTokens;
+    const User *sessionUser(const ContentRequest &request) const;
 };

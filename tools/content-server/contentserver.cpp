@@ -211,6 +211,10 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
                [this](const ContentRequest &request) { return m_accounts.userLogin(request); });
     setHandler(QStringLiteral("loginFace"),
                [this](const ContentRequest &request) { return m_accounts.loginFace(request); });
+    setHandler(QStringLiteral("userCadastro"),
+               [this](const ContentRequest &request) { return m_accounts.userCadastro(request); });
+    setHandler(QStringLiteral("userEditarCadastro"),
+               [this](const ContentRequest &request) { return m_accounts.userEditarCadastro(request); });
     setHandler(QStringLiteral("userRecuperarSenha"),
                [this](const ContentRequest &request) { return m_accounts.userRecuperarSenha(request); });
     m_interactions.install(*this);
