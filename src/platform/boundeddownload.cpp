@@ -24,7 +24,12 @@ int portOf(const QUrl &url)
 BoundedDownload *BoundedDownload::get(QNetworkAccessManager *network, const QUrl &url, const Limits &limits,
                                       QObject *parent)
 {
-    QNetworkRequest request(url);
+    return get(network, QNetworkRequest(url), limits, parent);
+}
+
+BoundedDownload *BoundedDownload::get(QNetworkAccessManager *network, QNetworkRequest request, const Limits &limits,
+                                      QObject *parent)
+{
     // The deadline below is the limit; Qt's time-out (after a time without data) adds nothing to it.
     request.setTransferTimeout(0);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, limits.sameOriginRedirects

@@ -17,6 +17,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class QTimer;
 
 class BoundedDownload : public QObject
@@ -35,6 +36,10 @@ public:
     // Sends a GET for url; finished() tells when it is over, successful or not. The download is a
     // child of parent and goes with it (its reply is aborted then, without finished()).
     static BoundedDownload *get(QNetworkAccessManager *network, const QUrl &url, const Limits &limits, QObject *parent);
+    // The same for a request with headers and attributes of its caller's (its time-out and redirect
+    // policy are set here).
+    static BoundedDownload *get(QNetworkAccessManager *network, QNetworkRequest request, const Limits &limits,
+                                QObject *parent);
     ~BoundedDownload() override;
 
     QNetworkReply *reply() const { return m_reply; }
