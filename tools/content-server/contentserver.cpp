@@ -221,6 +221,7 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
     m_mediaLog.install(*this);
     m_postPage.install(*this);
     m_feeds.install(*this);
+    m_ads.install(*this);
 }
 
 ContentServer::~ContentServer()

@@ -9,6 +9,7 @@
 // Each connection carries one request and is closed after the answer.
 
 #include "accountactions.h"
+#include "adactions.h"
 #include "answerwriter.h"
 #include "contentrequest.h"
 #include "defaultactions.h"
@@ -123,8 +124,8 @@ public:
 
     // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin", "loginFace",
     // "userRecuperarSenha", the interactions ("curtir", "salvar", "comentar", "enviardenuncia"), the blog
-    // pictures, the media-view log ("logMidias") and the two feeds ("fotos2", "videos"); checks the common
-    // suffix.
+    // pictures, the media-view log ("logMidias") and the two feeds ("fotos2", "videos"), and with the
+    // interstitial ad server's call, pages and counters (AdActions); checks the common suffix.
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 
@@ -177,6 +178,8 @@ public:
     MediaLogAction &mediaLog() { return m_mediaLog; }
     PostPageAction &postPage() { return m_postPage; }
     FeedActions &feeds() { return m_feeds; }
+    // The interstitial ad server, its pages and its counters.
+    AdActions &ads() { return m_ads; }
 
     // The body of Behaviour::Malformed.
     static QByteArray malformedBody();
@@ -225,4 +228,5 @@ private:
     PostPageAction m_postPage;
     qint64 m_lastEndlessBytes = -1;
     FeedActions m_feeds;
+    AdActions m_ads;
 };
