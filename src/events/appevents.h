@@ -23,6 +23,9 @@ inline constexpr QLatin1String kDarShare{"darShare"};
 inline constexpr QLatin1String kScrollHorizontal{"scrollHorizontal"};
 inline constexpr QLatin1String kScrollVertical{"scrollVertical"};
 
+// The interstitial ad banner's ad call, counting fetch or answer failed (nobody listens).
+inline constexpr QLatin1String kZicaDeBanner{"zicaDeBanner"};
+
 // The request services' retry protocol.
 inline constexpr QLatin1String kInternetTentarNovamente{"INTERNET_TENTARNOVAMENTE"};
 inline constexpr QLatin1String kExibirPopupRetry{"EXIBIR_POPUP_RETRY"};

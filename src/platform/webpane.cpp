@@ -20,6 +20,11 @@ std::unique_ptr<WebPane> WebPane::create()
     return std::make_unique<RecordingWebPane>();
 }
 
+void WebPane::loadHtml(const QString &html)
+{
+    load(QUrl(QStringLiteral("data:text/html;charset=utf-8;base64,") + QString::fromLatin1(html.toUtf8().toBase64())));
+}
+
 void WebPane::setFactory(Factory factory)
 {
     s_factory = std::move(factory);

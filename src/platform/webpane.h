@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
         QUrl pageUrl;
         // Asked for a new window (a link with a target, window.open).
         bool newWindow = false;
+        // The user clicked a link (not a script, a redirect or a form sent by a script).
+        bool userClicked = false;
     };
     // Returns true when the view goes on with the navigation.
     using NavigationFilter = std::function<bool(const Navigation &)>;
@@ -47,6 +50,11 @@ public:
     virtual void attach(QQuickItem *stage) = 0;
     virtual bool isAttached() const = 0;
     virtual void load(const QUrl &url) = 0;
+    // Loads the text as a page of no origin of ours (no file, no server of the app). The default
+    // loads it as a data: address.
+    virtual void loadHtml(const QString &html);
+    // Stops the page's loading; a pane that cannot stop lets it run (the default).
+    virtual void stop() {}
     // The view port as a picture; a null image when it cannot be drawn.
     virtual QImage grab() = 0;
     // Runs a script in the page's main frame (the bridge's answers).
@@ -63,6 +71,8 @@ public:
 signals:
     void loadFinished(const QUrl &url);
     void loadFailed(const QUrl &url);
+    // The user pressed on the view.
+    void tapped();
 
 private:
     NavigationFilter m_filter;
@@ -93,6 +103,8 @@ public:
     void attach(QQuickItem *stage) override { m_stage = stage; }
     bool isAttached() const override { return m_stage != nullptr; }
     void load(const QUrl &url) override { loads.append(url); }
+    void loadHtml(const QString &html) override { htmlLoads.append(html); }
+    void stop() override { ++stops; }
     QImage grab() override;
     void runScript(const QString &script) override { scripts.append(script); }
 
@@ -101,8 +113,11 @@ public:
     void finishLoad(bool ok);
     // The page asks for a navigation; returns whether the view would go on.
     bool navigate(const Navigation &navigation) { return allows(navigation); }
+    void tap() { emit tapped(); }
 
     QList<QUrl> loads;
+    QStringList htmlLoads;
+    int stops = 0;
     QStringList scripts;
     QList<QRect> viewPorts; // every view port set, in order
     int grabs = 0;
