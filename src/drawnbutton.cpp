@@ -68,11 +68,14 @@ void DisablableDrawnButton::setIs_enabled(bool enabled)
 {
     m_enabled = enabled;
     emit is_enabledChanged();
+    // Enabled again, the button takes its plain icon and its input back: a header that follows
+    // post after post must not keep a switch greyed by an earlier post.
+    m_tinted = !enabled;
     if (enabled)
-        return;
-    m_tinted = true;
-    setIconeOpacity(1);
-    setInputEnabled(false);
+        emit iconeChanged();
+    else
+        setIconeOpacity(1);
+    setInputEnabled(enabled);
 }
 
 void DisablableDrawnButton::setIconeOpacity(qreal opacity)

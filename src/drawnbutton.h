@@ -62,9 +62,9 @@ private:
 };
 
 // A circular button or a feed tab: `is_enabled` false greys the icon (iconeTinted: a full tint to
-// the theme's grey, the icon at full opacity) and turns the button's input off for good; true only records the
-// value. The flag reads false until the button is first shown, which sets it true without undoing
-// an earlier disable.
+// the theme's grey, the icon at full opacity) and turns the button's input off; true gives the
+// plain icon and the input back. The flag reads false until the button is first shown, which sets
+// it true without undoing an earlier disable.
 class DisablableDrawnButton : public DrawnButton
 {
     Q_OBJECT

@@ -9,8 +9,8 @@ class TestDrawnSymbols : public QObject
     Q_OBJECT
 private slots:
     void pressShowsTheHighlightOnceShown();
-    void disablingIsForGood_data();
-    void disablingIsForGood();
+    void disablingAndEnablingAgain_data();
+    void disablingAndEnablingAgain();
     void shareIconFollowsPortraitAndDisable();
     void heartSetText_data();
     void heartSetText();
@@ -43,14 +43,14 @@ void TestDrawnSymbols::pressShowsTheHighlightOnceShown()
     QCOMPARE(button.fundoOpacity(), 0.0);
 }
 
-void TestDrawnSymbols::disablingIsForGood_data()
+void TestDrawnSymbols::disablingAndEnablingAgain_data()
 {
     QTest::addColumn<bool>("beforeShown");
     QTest::newRow("disabled once shown") << false;
     QTest::newRow("disabled before it is shown") << true;
 }
 
-void TestDrawnSymbols::disablingIsForGood()
+void TestDrawnSymbols::disablingAndEnablingAgain()
 {
     QFETCH(bool, beforeShown);
     DisablableDrawnButton button;
@@ -61,9 +61,7 @@ void TestDrawnSymbols::disablingIsForGood()
     button.setIs_enabled(false);
     if (beforeShown)
         button.firstShown();
-    button.setIs_enabled(true);
-    QVERIFY(button.is_enabled());
-    QVERIFY(button.iconeTinted());
+    QVERIFY(button.iconeTinted()); // the first-shown step does not undo the disable
     QCOMPARE(button.iconeOpacity(), 1.0);
     QVERIFY(!button.inputEnabled());
     QSignalSpy clicks(&button, &DrawnButton::clicked);
@@ -71,6 +69,16 @@ void TestDrawnSymbols::disablingIsForGood()
     button.click();
     QCOMPARE(button.fundoOpacity(), 0.0);
     QCOMPARE(clicks.count(), 0);
+
+    button.setIs_enabled(true);
+    QVERIFY(button.is_enabled());
+    QVERIFY(!button.iconeTinted());
+    QCOMPARE(button.iconeOpacity(), 1.0);
+    QVERIFY(button.inputEnabled());
+    button.pointerPressed();
+    QCOMPARE(button.fundoOpacity(), 1.0);
+    button.click();
+    QCOMPARE(clicks.count(), 1);
 }
 
 void TestDrawnSymbols::shareIconFollowsPortraitAndDisable()
@@ -94,6 +102,10 @@ void TestDrawnSymbols::shareIconFollowsPortraitAndDisable()
     QVERIFY(share.iconeTinted());
     share.setIs_portrait(false);
     QCOMPARE(share.iconeOpacity(), 1.0);
+    share.setIs_portrait(true);
+    share.setIs_enabled(true); // enabled again in portrait, the icon stays hidden
+    QCOMPARE(share.iconeOpacity(), 0.0);
+    QVERIFY(!share.iconeTinted());
 }
 
 void TestDrawnSymbols::heartSetText_data()

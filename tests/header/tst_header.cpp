@@ -26,7 +26,7 @@ private slots:
     void searchOnAScreenWithoutReload();
     void tabs_data();
     void tabs();
-    void videoSwitchGreysTheTabForGood();
+    void videoSwitchGreysTheTabUntilAVideoComes();
     void unit_data();
     void unit();
 
@@ -178,8 +178,8 @@ void TestHeader::tabs()
     QCOMPARE(messages(), QStringList());
 }
 
-// tem_video false greys the video tab and drops its taps; true afterwards only records the value.
-void TestHeader::videoSwitchGreysTheTabForGood()
+// tem_video false greys the video tab and drops its taps; true afterwards gives the tab back.
+void TestHeader::videoSwitchGreysTheTabUntilAVideoComes()
 {
     stackOf({kViewVelisaFotos});
     QVERIFY(m_header->tem_video());
@@ -194,12 +194,14 @@ void TestHeader::videoSwitchGreysTheTabForGood()
     flush();
     QCOMPARE(m_nav->stackClassNames(), QStringList{kViewVelisaFotos});
 
+    // A later post with a video gives the switch back.
     m_header->setTem_video(true);
     QVERIFY(m_header->tem_video());
-    QVERIFY(m_header->btnVideos()->iconeTinted());
+    QVERIFY(!m_header->btnVideos()->iconeTinted());
+    QVERIFY(m_header->btnVideos()->inputEnabled());
     m_header->btnVideos()->click();
     flush();
-    QCOMPARE(m_nav->stackClassNames(), QStringList{kViewVelisaFotos});
+    QCOMPARE(m_nav->stackClassNames(), QStringList({kViewVelisaFotos, kViewVelisaVideos}));
 
     // The photo tab has no switch.
     m_header->setTem_foto(false);
