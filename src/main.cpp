@@ -16,6 +16,7 @@
 #include "platform/popup.h"
 #include "platform/pushclient.h"
 #include "platform/resourcebundle.h"
+#include "platform/videoplayer.h"
 #include "quelvo.h"
 #include "utils/facebookmanagerutilsspreadium.h"
 #include "utils/joomlautils.h"
@@ -69,12 +70,15 @@ int main(int argc, char *argv[])
             return std::make_unique<FakePushClient>(FakePushClient::Config{});
         });
     }
-    PushManager::setIdleModeReset([&device] { device.setKeepAwake(false); });
+    PushManager::setIdleModeReset([&application] { application.letDeviceSleep(); });
     QObject::connect(&application, &quelvo::facebookLogoutRequested, &application,
                      &FacebookManagerUtilsSpreadium::doLogout);
     AlertCadastrar::setFacebookLogin(&FacebookManagerUtilsSpreadium::initializeFacebook);
     // The desktop stand-in shows what a share would post in a message dialog of the app.
     DesktopFacebookClient::setPreviewPresenter([](const QString &text) { Alert::showMessage(text); });
+    // The video players are the services' player pages in web views of their own.
+    VideoPlayer::setFactory(
+        [](const QUrl &page, QObject *parent) -> VideoPlayer * { return new WebVideoPlayer(page, parent); });
     // Pictures not laid out yet ask for the size of the area the view stack shows its views in.
     ImageOrvani_01::setViewNavigator(application.mainvn());
 
@@ -88,6 +92,7 @@ int main(int argc, char *argv[])
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
+    device.setWindow(window);
     QObject::connect(&application, &quelvo::deviceCheckRequested, &application, [] { RenderElemento::init(); });
     application.start(window);
 

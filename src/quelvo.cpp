@@ -154,7 +154,7 @@ void quelvo::start(QQuickWindow *window)
 
 void quelvo::initialize()
 {
-    m_device->setKeepAwake(true);
+    m_startAwake = m_device->keepAwake();
     LayoutUtilsQuelvo profile;
     LayoutUtils::setLayoutAtual(&profile);
     JoomlaUtils::setFirstAccess(SessionCookieUtils::getCookieVal(SessionKeys::kFirst).toString());

@@ -14,6 +14,7 @@
 #include "components/view_navigator/viewnavigatororvani2.h"
 #include "platform/actionbaritem.h"
 #include "platform/backkeyrouter.h"
+#include "platform/deviceservices.h"
 #include "platform/eventdispatcher.h"
 #include "splashscreenloader.h"
 #include "utils/joomlautils.h"
@@ -22,7 +23,6 @@
 class QKeyEvent;
 class QQuickWindow;
 class ConfirmationDialog;
-class DeviceServices;
 class PendingAction;
 class ViewMenuLateral;
 Q_MOC_INCLUDE("views/viewmenulateral.h")
@@ -84,6 +84,10 @@ public:
     void setPendingAction(PendingAction *pending) { m_pendingAction = pending; }
 
     void start(QQuickWindow *window = nullptr);
+    // The device's services (keep-awake holds, orientation); they outlive this object.
+    DeviceServices *device() const { return m_device; }
+    // Gives up the keep-awake that start-up took; holds of other parts stay.
+    void letDeviceSleep() { m_startAwake.reset(); }
     // True once start() has run every phase.
     bool isStarted() const { return m_started; }
 
@@ -180,6 +184,7 @@ private:
     static QString activeClass(const ViewNavigator *navigator);
 
     DeviceServices *m_device;
+    DeviceServices::KeepAwakeHold m_startAwake;
     std::unique_ptr<ConfirmationDialog> m_alertDialog;
     ConfirmationDialog *m_dialog = nullptr;
     PendingAction *m_pendingAction = nullptr;

@@ -24,7 +24,7 @@ const QList<AppSettings::Definition> &AppSettings::definitions()
         {"adFormatId", "QUELVO_AD_FORMAT_ID", "ad-format-id", "ID", "", "interstitial ad format identifier"},
         {"videoPlayerKey", "QUELVO_VIDEO_PLAYER_KEY", "video-player-key", "KEY", "", "video player key"},
         {"youtubeHost", "QUELVO_YOUTUBE_HOST", "youtube-host", "URL", "https://www.youtube.com",
-         "YouTube address of the player and the shared watch pages"},
+         "YouTube address of the shared watch pages"},
         {"vimeoHost", "QUELVO_VIMEO_HOST", "vimeo-host", "URL", "https://vimeo.com",
          "Vimeo address of the shared pages"},
         {"androidStoreUrl", "QUELVO_ANDROID_STORE_URL", "android-store-url", "URL",
@@ -37,6 +37,10 @@ const QList<AppSettings::Definition> &AppSettings::definitions()
          "the app's name in the iOS app store"},
         {"iosStoreNumber", "QUELVO_IOS_STORE_NUMBER", "ios-store-number", "NUMBER", "1000000000",
          "the app's number in the iOS app store"},
+        {"youtubePlayerHost", "QUELVO_YOUTUBE_PLAYER_HOST", "youtube-player-host", "URL", "https://www.youtube.com",
+         "address of the YouTube player pages"},
+        {"vimeoPlayerHost", "QUELVO_VIMEO_PLAYER_HOST", "vimeo-player-host", "URL", "https://player.vimeo.com",
+         "address of the Vimeo player pages"},
     };
     return table;
 }

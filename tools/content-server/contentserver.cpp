@@ -1,3 +1,4 @@
+#include "videoplayerpages.h"
 #include "contentserver.h"
 
 #include "serverlogging.h"
@@ -222,6 +223,7 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
     m_postPage.install(*this);
     m_feeds.install(*this);
     m_ads.install(*this);
+    videoplayerpages::install(*this);
 }
 
 ContentServer::~ContentServer()
