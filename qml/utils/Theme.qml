@@ -172,4 +172,10 @@ QtObject {
     }
     readonly property color replyBackground: getAppBackgroundColor
     readonly property color commentAuthorDisc: accent
+
+    // The registration form: its captions, the rings of its choices, and the birth-date callout's box.
+    readonly property color formCaption: getFontColorForLightPages
+    readonly property color choiceRing: fieldBorder
+    readonly property color choiceMark: accent
+    readonly property color calloutBackground: getAppBackgroundColor
 }

@@ -1,5 +1,7 @@
 #include "quelvotest.h"
 #include "skins/button/buttonskin.h"
+#include "skins/button/twolabelbuttonskin.h"
+#include "utils/joomlautils.h"
 
 #include <QImage>
 #include <QQmlComponent>
@@ -24,6 +26,12 @@ private slots:
     void menuButtonShowsItsLabelOnly();
     void twoLabelButtonShowsItsStateRectangle();
     void twoLabelButtonLeavesOutAnEmptyLabel();
+    void twoLabelSkinsLayOutTheirLabels_data();
+    void twoLabelSkinsLayOutTheirLabels();
+    void twoLabelSkinsShowTheirStatesBackgrounds_data();
+    void twoLabelSkinsShowTheirStatesBackgrounds();
+    void scrollerSkinsShowOrHideTheirBars_data();
+    void scrollerSkinsShowOrHideTheirBars();
     void textInputSkinsPlaceTextAndPrompt();
 
 private:
@@ -65,7 +73,7 @@ void TestUiSkins::initTestCase()
         import Quelvo.Core as Core
         import Quelvo.Ui
         Window {
-            width: 480; height: 800; visible: true; color: "#ffffff"
+            width: 480; height: 1000; visible: true; color: "#ffffff"
             Column {
                 x: 20; y: 20; spacing: 12; width: 440
                 Row {
@@ -82,6 +90,38 @@ void TestUiSkins::initTestCase()
                     TwoLabelButton { objectName: "twoLabels"; text: "Enviar"; iconText: ">"; hoverEnabled: true }
                     TwoLabelButton { objectName: "mainLabelOnly"; text: "Cancelar"; primary: true }
                     TwoLabelButton { objectName: "noLabels" }
+                }
+                Flow {
+                    width: 440; spacing: 6
+                    TwoLabelButton { id: t1; objectName: "green"; text: "Sim"; iconText: "1"
+                                     contentItem: SkinButtonGreenColor { host: t1 } }
+                    TwoLabelButton { id: t2; objectName: "grey"; text: "Nao"; iconText: "2"
+                                     contentItem: SkinButtonGreyColor { host: t2 } }
+                    TwoLabelButton { id: t3; objectName: "pink"; text: "Rosa"; iconText: "3"
+                                     contentItem: SkinButtonVerticalPinkColor { host: t3 } }
+                    TwoLabelButton { id: t4; objectName: "transparent"; text: "Data"; iconText: "4"
+                                     contentItem: SkinButtonTransparentData { host: t4 } }
+                    TwoLabelButton { id: t5; objectName: "favorito"; text: "Salvar"; iconText: "5"
+                                     contentItem: SkinButtonVerticalFooterVelisaDurvaneFavorito { host: t5 } }
+                    TwoLabelButton { id: t6; objectName: "datePicker"; text: "+"; iconText: "6"
+                                     contentItem: SkinButtonDatePickerUP { host: t6 } }
+                }
+                Row {
+                    spacing: 8
+                    component Scroller: Flickable {
+                        required property Item skin
+                        width: 60; height: 60; clip: true
+                        contentWidth: 200; contentHeight: 200
+                        T.ScrollBar.vertical: skin.verticalScrollBar
+                        T.ScrollBar.horizontal: skin.horizontalScrollBar
+                        Rectangle { width: 200; height: 200; color: "#cccccc" }
+                    }
+                    AlwaysVisibleScrollerSkin { id: always }
+                    NeverVisibleScrollerSkin { id: never }
+                    ScrollerSkinVelisa { id: velisa }
+                    Scroller { objectName: "alwaysScroller"; skin: always }
+                    Scroller { objectName: "neverScroller"; skin: never }
+                    Scroller { objectName: "velisaScroller"; skin: velisa }
                 }
                 T.Button { id: b1; objectName: "default"; width: 440; text: "Entrar"; font.pixelSize: 20
                            contentItem: SkinButtonDefault { host: b1 } }
@@ -252,6 +292,130 @@ void TestUiSkins::twoLabelButtonLeavesOutAnEmptyLabel()
 
     QVERIFY(!part("noLabels", "labelDisplay")->isVisible());
     QVERIFY(!part("noLabels", "labelIcon")->isVisible());
+}
+
+void TestUiSkins::twoLabelSkinsLayOutTheirLabels_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("SkinButtonGreenColor") << "green" << false;
+    QTest::newRow("SkinButtonGreyColor") << "grey" << false;
+    QTest::newRow("SkinButtonVerticalPinkColor") << "pink" << true;
+    QTest::newRow("SkinButtonTransparentData") << "transparent" << false;
+    QTest::newRow("SkinButtonVerticalFooterVelisaDurvaneFavorito") << "favorito" << true;
+    QTest::newRow("SkinButtonDatePickerUP") << "datePicker" << false;
+}
+
+// Side by side in a row, one above the other in a column; the see-through skin keeps its second
+// label outside its row "paidetodos".
+void TestUiSkins::twoLabelSkinsLayOutTheirLabels()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, vertical);
+    QQuickItem *b = item(button);
+    QQuickItem *display = part(button, "labelDisplay");
+    QQuickItem *icon = part(button, "labelIcon");
+    QVERIFY(display && icon);
+    QVERIFY(display->isVisible() && icon->isVisible());
+    const QRectF d = display->mapRectToItem(b, display->boundingRect());
+    const QRectF i = icon->mapRectToItem(b, icon->boundingRect());
+    if (vertical)
+        QVERIFY2(i.top() >= d.bottom(), qPrintable(QString("%1 %2").arg(i.top()).arg(d.bottom())));
+    else
+        QVERIFY2(i.left() >= d.right(), qPrintable(QString("%1 %2").arg(i.left()).arg(d.right())));
+    QVERIFY(b->boundingRect().contains(d) && b->boundingRect().contains(i));
+    QQuickItem *paidetodos = part(button, "paidetodos");
+    QCOMPARE(paidetodos != nullptr, button == QLatin1String("transparent"));
+    if (paidetodos) {
+        QCOMPARE(display->parentItem(), paidetodos);
+        QVERIFY(icon->parentItem() != paidetodos);
+    }
+}
+
+void TestUiSkins::twoLabelSkinsShowTheirStatesBackgrounds_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("backgroundWhileUp");
+    QTest::addColumn<bool>("backgroundWhileDisabled");
+    QTest::newRow("SkinButtonGreenColor") << "green" << true << true;
+    QTest::newRow("SkinButtonVerticalPinkColor") << "pink" << true << true;
+    QTest::newRow("SkinButtonTransparentData") << "transparent" << true << false;
+    QTest::newRow("SkinButtonVerticalFooterVelisaDurvaneFavorito") << "favorito" << false << true;
+    QTest::newRow("SkinButtonDatePickerUP") << "datePicker" << false << true;
+}
+
+void TestUiSkins::twoLabelSkinsShowTheirStatesBackgrounds()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, backgroundWhileUp);
+    QFETCH(bool, backgroundWhileDisabled);
+    QQuickItem *b = item(button);
+    auto shown = [&] {
+        QStringList names;
+        for (const char *name : {"bgRect", "bgRectDown", "bgRectDisabled"}) {
+            QQuickItem *r = part(button, name);
+            if (r && r->isVisible() && rect(button, name))
+                names << name;
+        }
+        return names;
+    };
+    QCOMPARE(shown(), backgroundWhileUp ? QStringList{"bgRect"} : QStringList());
+    const QPoint centre = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(shown(), QStringList{"bgRectDown"});
+    if (button == QLatin1String("datePicker"))
+        QCOMPARE(rect(button, "bgRectDown")->property("color").value<QColor>(),
+                 QColor(QRgb(SkinButtonDatePickerUP::pegaCorDoRectComentario(JoomlaUtils::isVelisa()))));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    b->setEnabled(false);
+    QCOMPARE(shown(), backgroundWhileDisabled ? QStringList{"bgRectDisabled"} : QStringList());
+    b->setEnabled(true);
+    QCOMPARE(shown(), backgroundWhileUp ? QStringList{"bgRect"} : QStringList());
+}
+
+void TestUiSkins::scrollerSkinsShowOrHideTheirBars_data()
+{
+    QTest::addColumn<QString>("scroller");
+    QTest::addColumn<bool>("barsShown");
+    QTest::newRow("AlwaysVisibleScrollerSkin") << "alwaysScroller" << true;
+    QTest::newRow("NeverVisibleScrollerSkin") << "neverScroller" << false;
+    QTest::newRow("ScrollerSkinVelisa") << "velisaScroller" << false;
+}
+
+// A drag moves the content; the bars are shown before, during and after it, or never.
+void TestUiSkins::scrollerSkinsShowOrHideTheirBars()
+{
+    QFETCH(QString, scroller);
+    QFETCH(bool, barsShown);
+    QQuickItem *flickable = item(scroller);
+    QVERIFY(flickable);
+    QQuickItem *skin = flickable->property("skin").value<QQuickItem *>();
+    auto *vertical = skin->property("verticalScrollBar").value<QQuickItem *>();
+    auto *horizontal = skin->property("horizontalScrollBar").value<QQuickItem *>();
+    auto check = [&](const char *when) {
+        QVERIFY2(vertical->isVisible() == barsShown && horizontal->isVisible() == barsShown, when);
+        QVERIFY2((vertical->opacity() == 1) == barsShown, when);
+        QCOMPARE(vertical->scale(), 1.0);
+    };
+    check("before");
+    // The scroller has taken the bars in and laid them along its right and bottom edges.
+    QCOMPARE(vertical->parentItem(), flickable);
+    QCOMPARE(vertical->x() + vertical->width(), flickable->width());
+    QCOMPARE(horizontal->y() + horizontal->height(), flickable->height());
+    QPoint at = flickable->mapToScene(QPointF(50, 50)).toPoint();
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 8; ++step) {
+        at -= QPoint(5, 5);
+        QTest::mouseMove(m_window.get(), at);
+    }
+    QTRY_VERIFY(flickable->property("moving").toBool());
+    QVERIFY(vertical->property("active").toBool());
+    check("during");
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!flickable->property("moving").toBool());
+    QVERIFY(flickable->property("contentY").toReal() > 0);
+    QTRY_VERIFY(!vertical->property("active").toBool());
+    check("after");
 }
 
 void TestUiSkins::textInputSkinsPlaceTextAndPrompt()

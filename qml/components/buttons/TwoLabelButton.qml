@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Templates as T
 import Quelvo.Core as Core
+import Quelvo.Ui
 
-// A push button with a second label (`iconText`) and a free text slot (`parametro`),
-// drawn by SkinButtonQuelvo unless a layout gives another skin.
+// A push button with a second label (`iconText`) and a free text slot (`parametro`), drawn by
+// SkinButtonQuelvo unless a layout gives another skin. The skin measures the button.
 T.AbstractButton {
     id: control
 
@@ -12,8 +13,6 @@ T.AbstractButton {
     property alias parametro: control.logic.parametro
     property bool primary: false
 
-    implicitWidth: Math.max(120, contentItem.implicitWidth)
-    implicitHeight: 52
     font.pixelSize: 19
     font.weight: Font.DemiBold
 

@@ -3,9 +3,12 @@
 #include "events/appevents.h"
 #include "utils/layoututils.h"
 
-ButtonSkin::ButtonSkin(QObject *parent) : QObject(parent)
+ButtonSkin::ButtonSkin(QObject *parent) : ButtonSkin(StateRects(), kMinimumSize, parent) {}
+
+ButtonSkin::ButtonSkin(StateRects rects, int minimumSize, QObject *parent)
+    : QObject(parent), m_rects(std::move(rects)), m_minimumSize(minimumSize)
 {
-    makeRect(rectOf(m_state));
+    makeRect(rectFor(m_state));
     // A new theme profile colours the skin anew.
     LayoutUtils::staticEventDispatcher()->addEventListener(AppEvents::kPropertyChange, this, [this](AppEvent &event) {
         const QVariantMap data = event.data().toMap();
@@ -23,6 +26,19 @@ QString ButtonSkin::rectOf(const QString &state)
     return QStringLiteral("bgRect");
 }
 
+QString ButtonSkin::rectFor(const QString &state) const
+{
+    if (state == QLatin1String("up"))
+        return m_rects.up;
+    if (state == QLatin1String("over"))
+        return m_rects.over;
+    if (state == QLatin1String("down"))
+        return m_rects.down;
+    if (state == QLatin1String("disabled"))
+        return m_rects.disabled;
+    return QString();
+}
+
 void ButtonSkin::setCurrentState(const QString &state)
 {
     if (state == m_state || !kStates.contains(state))
@@ -30,13 +46,13 @@ void ButtonSkin::setCurrentState(const QString &state)
     const QString from = m_state;
     stateChanging(from, state);
     m_state = state;
-    makeRect(rectOf(state));
+    makeRect(rectFor(state));
     emit currentStateChanged();
 }
 
 void ButtonSkin::makeRect(const QString &rect)
 {
-    if (m_made.contains(rect))
+    if (rect.isEmpty() || m_made.contains(rect))
         return;
     m_made.append(rect);
     emit madeRectsChanged();

@@ -35,22 +35,34 @@ public:
     static inline const QStringList kStates{QStringLiteral("disabled"), QStringLiteral("down"), QStringLiteral("over"),
                                             QStringLiteral("up")};
 
+    // The rectangle each state shows; an empty name shows none.
+    struct StateRects
+    {
+        QString up = QStringLiteral("bgRect");
+        QString over = QStringLiteral("bgRect");
+        QString down = QStringLiteral("bgRectDown");
+        QString disabled = QStringLiteral("bgRectDisabled");
+    };
+
     explicit ButtonSkin(QObject *parent = nullptr);
 
     QString currentState() const { return m_state; }
     // One of the four states; anything else is ignored.
     void setCurrentState(const QString &state);
     // The state rectangle that is part of the skin now.
-    QString shownRect() const { return rectOf(m_state); }
+    QString shownRect() const { return rectFor(m_state); }
     // The state rectangles made so far, in the order they were made.
     QStringList madeRects() const { return m_made; }
     bool bgRectMade() const { return m_made.contains(QLatin1String("bgRect")); }
     bool bgRectDownMade() const { return m_made.contains(QLatin1String("bgRectDown")); }
     bool bgRectDisabledMade() const { return m_made.contains(QLatin1String("bgRectDisabled")); }
-    int minWidth() const { return kMinimumSize; }
-    int minHeight() const { return kMinimumSize; }
+    int minWidth() const { return m_minimumSize; }
+    int minHeight() const { return m_minimumSize; }
 
+    // The rectangle of a state in the plain-button skins.
     static QString rectOf(const QString &state);
+    // The rectangle of a state in this skin; empty for none.
+    QString rectFor(const QString &state) const;
 
 signals:
     void currentStateChanged();
@@ -61,6 +73,8 @@ signals:
     void propertyChange(const QString &property, const QVariant &oldValue, const QVariant &newValue);
 
 protected:
+    // A skin with its own state rectangles and minimum size.
+    ButtonSkin(StateRects rects, int minimumSize, QObject *parent);
     virtual void stateChanging(const QString &from, const QString &to)
     {
         Q_UNUSED(from);
@@ -74,6 +88,8 @@ private:
 
     QString m_state = QStringLiteral("disabled");
     QStringList m_made;
+    StateRects m_rects;
+    int m_minimumSize = kMinimumSize;
 };
 
 // A skin with a colour member for each of its three state rectangles, read through from the theme.
