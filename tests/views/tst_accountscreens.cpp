@@ -1,6 +1,7 @@
 #include "quelvotest.h"
 #include "appstate.h"
 #include "contentserver.h"
+#include "messagelog.h"
 
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertretry.h"
@@ -32,16 +33,6 @@ QByteArray record(const QList<QPair<QString, QString>> &fields)
     for (const auto &[name, value] : fields)
         body += "<" + name.toUtf8() + "><valor>" + value.toUtf8() + "</valor></" + name.toUtf8() + ">";
     return body + "</xml>";
-}
-
-// Every message of a run, whatever its category.
-QStringList *s_log = nullptr;
-QtMessageHandler s_previousHandler = nullptr;
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (s_log)
-        s_log->append(QString::fromLatin1(context.category) + QLatin1Char(' ') + message);
-    s_previousHandler(type, context, message);
 }
 
 } // namespace
@@ -146,16 +137,7 @@ ViewLogin *TestAccountScreens::pushLogin()
 
 QStringList TestAccountScreens::messages(int count) const
 {
-    QStringList texts;
-    (void)QTest::qWaitFor(
-        [&] {
-            texts.clear();
-            for (const Alert *alert : PopupManager::instance()->open<Alert>())
-                texts << alert->message();
-            return texts.size() >= count;
-        },
-        5000);
-    return texts;
+    return quelvotest::openMessages(count);
 }
 
 void TestAccountScreens::storeSession(const QString &name, const QString &hash)
@@ -456,10 +438,7 @@ void TestAccountScreens::linksAndInputs()
 
 void TestAccountScreens::noLogHoldsThePasswordOrTheHash()
 {
-    QStringList log;
-    s_log = &log;
-    QLoggingCategory::setFilterRules(QStringLiteral("quelvo.*.debug=true"));
-    s_previousHandler = qInstallMessageHandler(recordMessage);
+    auto recorder = std::make_unique<quelvotest::LogRecorder>();
     qCDebug(lcNetwork, "the log is listened to");
 
     start({kViewQuelvoHome});
@@ -477,9 +456,8 @@ void TestAccountScreens::noLogHoldsThePasswordOrTheHash()
     pushLogin();
     QTRY_COMPARE(m_menuBuilds, 1); // the automatic login went through
 
-    qInstallMessageHandler(s_previousHandler);
-    QLoggingCategory::setFilterRules(QString());
-    s_log = nullptr;
+    const QStringList log = recorder->lines();
+    recorder.reset();
     QVERIFY(!log.isEmpty());
     QCOMPARE(log.first(), QStringLiteral("quelvo.network the log is listened to"));
     for (const QString &line : log) {

@@ -1,6 +1,7 @@
 #include "quelvotest.h"
 #include "appstate.h"
 #include "contentserver.h"
+#include "messagelog.h"
 
 #include "components/datepicker/datespinnervd.h"
 #include "components/kesto/dialog/alert.h"
@@ -30,16 +31,6 @@
 using namespace ViewNames;
 
 namespace {
-
-// Every message of a run, whatever its category.
-QStringList *s_log = nullptr;
-QtMessageHandler s_previousHandler = nullptr;
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (s_log)
-        s_log->append(QString::fromLatin1(context.category) + QLatin1Char(' ') + message);
-    s_previousHandler(type, context, message);
-}
 
 // A form as the user leaves it at the save tap.
 struct Form
@@ -186,16 +177,7 @@ ViewUsuarioCadastro *TestRegistration::push(const QVariant &data)
 
 QStringList TestRegistration::messages(int count) const
 {
-    QStringList texts;
-    (void)QTest::qWaitFor(
-        [&] {
-            texts.clear();
-            for (const Alert *alert : PopupManager::instance()->open<Alert>())
-                texts << alert->message();
-            return texts.size() >= count;
-        },
-        5000);
-    return texts;
+    return quelvotest::openMessages(count);
 }
 
 void TestRegistration::fill(ViewUsuarioCadastro *view, const Form &form)
@@ -541,10 +523,8 @@ void TestRegistration::passwordChangeKeepsTheNewHashForTheAutomaticLogin()
 
 void TestRegistration::facebookRegistrationSendsARandomPasswordKeptNowhere()
 {
-    QStringList log;
-    s_log = &log;
-    QLoggingCategory::setFilterRules(QStringLiteral("quelvo.*.debug=true"));
-    s_previousHandler = qInstallMessageHandler(recordMessage);
+    auto recorder = std::make_unique<quelvotest::LogRecorder>();
+    qCDebug(lcNetwork, "the log is listened to");
 
     m_facebook.profile = {"10001", "Bia Lima", "male", "bia@example.com"};
     start();
@@ -576,9 +556,10 @@ void TestRegistration::facebookRegistrationSendsARandomPasswordKeptNowhere()
     }
     QVERIFY(passwords.at(0) != passwords.at(1));
 
-    qInstallMessageHandler(s_previousHandler);
-    QLoggingCategory::setFilterRules(QString());
-    s_log = nullptr;
+    const QStringList log = recorder->lines();
+    recorder.reset();
+    QVERIFY(!log.isEmpty());
+    QCOMPARE(log.first(), QStringLiteral("quelvo.network the log is listened to"));
     QFile store(SessionCookieUtils::myLocalSO().filePath());
     QVERIFY(store.open(QIODevice::ReadOnly));
     const QByteArray stored = store.readAll();

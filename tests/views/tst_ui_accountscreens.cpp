@@ -13,6 +13,8 @@
 #include "views/viewlogin.h"
 #include "views/viewnames.h"
 #include "views/viewsobre.h"
+#include "views/viewusuariocadastro.h"
+#include "components/datepicker/datespinnervd.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -33,6 +35,7 @@ private slots:
     void loginByTyping();
     void recoveryScreen();
     void aboutScreens();
+    void registrationByTypingAndTheProfile();
 
 private:
     QQuickItem *shownItem() const
@@ -46,6 +49,18 @@ private:
         if (!found)
             qFatal("no part %s on the screen", name);
         return found;
+    }
+    // An item of the window by its name, wherever it lies (the pop-up layer's included).
+    QQuickItem *anywhere(const char *name) const { return find(m_window->contentItem(), QLatin1String(name)); }
+    static QQuickItem *find(QQuickItem *in, QLatin1String name)
+    {
+        if (in->objectName() == name)
+            return in;
+        for (QQuickItem *child : in->childItems()) {
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
     }
     void show(const QString &viewClass);
     void waitForTheTransition();
@@ -243,6 +258,88 @@ void TestUiAccountScreens::aboutScreens()
         QVERIFY2(part(name)->isVisible(), name);
     save("about-velisa");
     m_app->mainvn()->popView();
+}
+
+// A new registration typed into the form, the birth date chosen in its callout; then the same
+// screen as the logged-in user's profile.
+void TestUiAccountScreens::registrationByTypingAndTheProfile()
+{
+    show(kViewUsuarioCadastro);
+    auto *view = shownItem()->property("view").value<ViewUsuarioCadastro *>();
+    QVERIFY(view);
+    QCOMPARE(view->currentState(), QStringLiteral("novoCadastro"));
+    for (const char *name : {"rctPageAction", "scrllr", "userLogin", "userEmail", "userNasc", "userSenha", "userSenhaC",
+                             "sexFeminino", "sexMasculino", "groupTermos", "userTermosCheckBox", "btnCadastrar"})
+        QVERIFY2(part(name)->isVisible(), name);
+    QCOMPARE(part("btnCadastrar")->property("text").toString(), qtTrId("FORM_BOTAO_CADASTRO"));
+    save("registration");
+
+    click(part("userLogin"));
+    type("Rita Sousa");
+    click(part("userEmail"));
+    type("rita@example.com");
+    click(part("userSenha"));
+    type("segredo9");
+    click(part("userSenhaC"));
+    type("segredo9");
+    click(part("sexMasculino"));
+    QCOMPARE(view->sexualidade(), QStringLiteral("sexMasculino"));
+
+    // The callout opens below the birth-date field, its box drawn above its arrow.
+    click(part("groupNasc"));
+    QTRY_VERIFY(view->calloutOpen());
+    QQuickItem *box = nullptr;
+    QTRY_VERIFY((box = anywhere("calloutBox")) && box->height() > 0);
+    QQuickItem *arrow = anywhere("arrow");
+    QVERIFY(arrow);
+    settle();
+    const QRectF field = part("groupNasc")->mapRectToScene(part("groupNasc")->boundingRect());
+    const QRectF boxArea = box->mapRectToScene(box->boundingRect());
+    QVERIFY2(boxArea.top() >= field.bottom(), qPrintable(QString::number(boxArea.top())));
+    QVERIFY(boxArea.bottom() <= m_window->height());
+    QCOMPARE(box->property("border").value<QObject *>()->property("width").toReal(), 3.0);
+    QCOMPARE(box->parentItem(), arrow->parentItem());
+    QVERIFY(box->parentItem()->childItems().indexOf(box) > box->parentItem()->childItems().indexOf(arrow));
+    QCOMPARE(arrow->width(), 45.0);
+    QCOMPARE(arrow->height(), 15.0);
+    save("registration-callout");
+    const QDate today = view->dateSpinner()->selectedDate();
+    click(anywhere("btnYearDown"));
+    click(anywhere("btnDayUp"));
+    const QDate chosen = today.addYears(-1).addDays(1);
+    QCOMPARE(view->dateSpinner()->selectedDate(), chosen);
+    click(anywhere("btnOkEntrega"));
+    QTRY_VERIFY(!view->calloutOpen());
+    QCOMPARE(part("userNasc")->property("text").toString(), chosen.toString(QStringLiteral("dd/MM/yyyy")));
+    QTRY_COMPARE(PopupManager::instance()->popupList()->rowCount(), 0);
+
+    click(part("userTermosCheckBox"));
+    QVERIFY(view->termsTicked());
+    click(part("btnCadastrar"));
+    QTRY_VERIFY(JoomlaUtils::isUserLogged());
+    const ContentRequest sent = m_server.requests("userCadastro").last();
+    QCOMPARE(sent.value("name"), QStringLiteral("Rita Sousa"));
+    QCOMPARE(sent.value("userEmail"), QStringLiteral("rita@example.com"));
+    QCOMPARE(sent.value("sexo"), QStringLiteral("masculino"));
+    QTRY_COMPARE(PopupManager::instance()->open<Alert>().size(), 1);
+    PopupManager::instance()->open<Alert>().first()->acknowledge();
+    QTRY_COMPARE(PopupManager::instance()->popupList()->rowCount(), 0);
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewQuelvoHome);
+
+    // The profile: the saved values, the e-mail fixed, no terms row, the save label.
+    show(kViewUsuarioCadastro);
+    view = shownItem()->property("view").value<ViewUsuarioCadastro *>();
+    QCOMPARE(view->currentState(), QStringLiteral("normal"));
+    QTRY_COMPARE(part("btnCadastrar")->property("text").toString(), qtTrId("FORM_BOTAO_SALVAR"));
+    QCOMPARE(part("userLogin")->property("text").toString(), QStringLiteral("Rita Sousa"));
+    QCOMPARE(part("userEmail")->property("text").toString(), QStringLiteral("rita@example.com"));
+    QCOMPARE(part("userNasc")->property("text").toString(), chosen.toString(QStringLiteral("dd/MM/yyyy")));
+    QVERIFY(!part("userEmail")->isEnabled());
+    QVERIFY(!part("groupTermos")->isVisible());
+    QVERIFY(part("sexMasculino")->property("checked").toBool());
+    save("profile");
+    m_app->doLogout();
+    QTRY_COMPARE(m_app->mainvn()->length(), 1);
 }
 
 QUELVO_GUI_TEST_MAIN(TestUiAccountScreens)
