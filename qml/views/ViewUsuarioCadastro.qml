@@ -40,7 +40,9 @@ Item {
 
             Text {
                 width: parent.width
-                text: qsTrId("TITULO_CADASTRO")
+                objectName: "title"
+                // A profile is titled as the side menu's item that opens it.
+                text: rctPage.view.currentState === "normal" ? qsTrId("MENU_BUTTON_2") : qsTrId("TITULO_CADASTRO")
                 font.pixelSize: 26
                 font.weight: Font.DemiBold
                 color: Theme.titleInk

@@ -272,6 +272,7 @@ void TestUiAccountScreens::registrationByTypingAndTheProfile()
                              "sexFeminino", "sexMasculino", "groupTermos", "userTermosCheckBox", "btnCadastrar"})
         QVERIFY2(part(name)->isVisible(), name);
     QCOMPARE(part("btnCadastrar")->property("text").toString(), qtTrId("FORM_BOTAO_CADASTRO"));
+    QCOMPARE(part("title")->property("text").toString(), qtTrId("TITULO_CADASTRO"));
     save("registration");
 
     click(part("userLogin"));
@@ -331,6 +332,7 @@ void TestUiAccountScreens::registrationByTypingAndTheProfile()
     view = shownItem()->property("view").value<ViewUsuarioCadastro *>();
     QCOMPARE(view->currentState(), QStringLiteral("normal"));
     QTRY_COMPARE(part("btnCadastrar")->property("text").toString(), qtTrId("FORM_BOTAO_SALVAR"));
+    QCOMPARE(part("title")->property("text").toString(), qtTrId("MENU_BUTTON_2"));
     QCOMPARE(part("userLogin")->property("text").toString(), QStringLiteral("Rita Sousa"));
     QCOMPARE(part("userEmail")->property("text").toString(), QStringLiteral("rita@example.com"));
     QCOMPARE(part("userNasc")->property("text").toString(), chosen.toString(QStringLiteral("dd/MM/yyyy")));
