@@ -75,6 +75,14 @@ void DesktopDeviceServices::setAspectRatio(AspectRatio ratio)
         m_window->resize(size.height(), size.width());
 }
 
+bool DesktopDeviceServices::isDefaultOrientation() const
+{
+    // A window stands upright while it is not wider than tall, however it got its shape.
+    if (m_window)
+        return m_window->width() <= m_window->height();
+    return !m_turned;
+}
+
 void DesktopDeviceServices::lockPortrait()
 {
     qCDebug(lcDevice, "portrait lock: the window keeps its own orientation on this platform");

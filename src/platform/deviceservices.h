@@ -63,15 +63,15 @@ private:
 
 // A desktop has no idle mode: keep-awake is a no-op. Its "orientation" is the window's shape:
 // landscape turns a window taller than wide into one as wide as it was tall, portrait turns it
-// back; the window stands in its default orientation unless landscape was asked last. Leaving
-// quits the event loop.
+// back; the window stands in its default orientation while it is not wider than tall (without a
+// window: unless landscape was asked last). Leaving quits the event loop.
 class DesktopDeviceServices : public DeviceServices
 {
 public:
     // The window that the aspect ratio turns (not owned).
     void setWindow(QWindow *window) { m_window = window; }
     void setAspectRatio(AspectRatio ratio) override;
-    bool isDefaultOrientation() const override { return !m_turned; }
+    bool isDefaultOrientation() const override;
     void lockPortrait() override;
     void leaveApplication() override;
 

@@ -77,6 +77,8 @@ void TestDeviceServices::desktopTurnSwapsTheWindow()
     DesktopDeviceServices device;
     QVERIFY(device.isDefaultOrientation());
     device.setWindow(&window);
+    // A wide window is turned, also when nothing asked for it.
+    QCOMPARE(device.isDefaultOrientation(), before.width() <= before.height());
     device.setAspectRatio(landscape ? DeviceServices::AspectRatio::Landscape : DeviceServices::AspectRatio::Portrait);
     QCOMPARE(window.size(), after);
     QCOMPARE(device.isDefaultOrientation(), defaultOrientation);
