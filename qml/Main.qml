@@ -17,14 +17,22 @@ Window {
 
     readonly property real barHeight: Theme.actionBarHeight
 
-    // Whether an action-bar area lists the part, and the part shows.
-    function shows(content, part) {
+    // The part that an action-bar area lists under one of these names: the application's own, or
+    // the one the screen on top gives in its place; null when the area lists none.
+    function part(content, names) {
         for (let i = 0; i < content.length; ++i) {
-            if (content[i] === part)
-                return part.visible
+            if (names.indexOf(content[i].objectName) >= 0)
+                return content[i]
         }
-        return false
+        return null
     }
+    readonly property Core.ActionBarItem menuPart: part(Core.Quelvo.mainvn.navigationContent, ["btnMenu"])
+    readonly property Core.ActionBarItem quitPart: part(Core.Quelvo.mainvn.navigationContent, ["btnQuitVid"])
+    readonly property Core.ActionBarItem logoPart: part(Core.Quelvo.mainvn.titleContent, ["paiDoLogo", "logoDoHeader"])
+    readonly property Core.ActionBarItem backGroupPart: part(Core.Quelvo.mainvn.actionContent, ["grupoDoVoltar", "btnVoltar"])
+    // The back button itself: inside the application's group, or the screen's own part.
+    readonly property Core.ActionBarItem backPart: backGroupPart === Core.Quelvo.grupoDoVoltar ? Core.Quelvo.btnVoltar
+                                                                                                : backGroupPart
 
     Connections {
         target: Core.Quelvo
@@ -46,8 +54,8 @@ Window {
             objectName: "btnMenu"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: height
-            visible: window.shows(Core.Quelvo.mainvn.navigationContent, Core.Quelvo.btnMenu)
-            enabled: Core.Quelvo.btnMenu.enabled
+            visible: window.menuPart !== null && window.menuPart.visible
+            enabled: window.menuPart !== null && window.menuPart.enabled
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("BOTAO_MENU")
 
@@ -68,7 +76,44 @@ Window {
             }
             TapHandler {
                 id: menuTap
-                onTapped: Core.Quelvo.btnMenu_clickHandler()
+                onTapped: {
+                    if (window.menuPart === Core.Quelvo.btnMenu)
+                        Core.Quelvo.btnMenu_clickHandler()
+                    else
+                        window.menuPart.tap()
+                }
+            }
+        }
+
+        // The video feed's quit button, in the menu button's place while a video plays full screen.
+        Item {
+            id: btnQuitVid
+            objectName: "btnQuitVid"
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: height
+            visible: window.quitPart !== null && window.quitPart.visible
+            enabled: window.quitPart !== null && window.quitPart.enabled
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("BOTAO_FECHAR_VIDEO")
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 60
+                height: 60
+                radius: 30
+                color: Theme.pressHighlight
+                opacity: quitTap.pressed ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 120 } }
+            }
+            Loader {
+                anchors.centerIn: parent
+                width: 34
+                height: 34
+                source: "vd_icone_fechar.qml"
+            }
+            TapHandler {
+                id: quitTap
+                onTapped: window.quitPart.tap()
             }
         }
 
@@ -78,8 +123,8 @@ Window {
             anchors.centerIn: parent
             width: logoDoHeader.width
             height: logoDoHeader.height
-            visible: window.shows(Core.Quelvo.mainvn.titleContent, Core.Quelvo.paiDoLogo)
-            enabled: Core.Quelvo.paiDoLogo.enabled
+            visible: window.logoPart !== null && window.logoPart.visible
+            enabled: window.logoPart !== null && window.logoPart.enabled
 
             Loader {
                 id: logoDoHeader
@@ -89,7 +134,12 @@ Window {
                 source: "vd_logo_full.qml"
             }
             TapHandler {
-                onTapped: Core.Quelvo.logoDoHeader_clickHandler()
+                onTapped: {
+                    if (window.logoPart === Core.Quelvo.paiDoLogo)
+                        Core.Quelvo.logoDoHeader_clickHandler()
+                    else
+                        window.logoPart.tap()
+                }
             }
         }
 
@@ -97,16 +147,16 @@ Window {
             id: grupoDoVoltar
             objectName: "grupoDoVoltar"
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            width: Core.Quelvo.btnVoltar.includeInLayout ? height : 0
-            visible: window.shows(Core.Quelvo.mainvn.actionContent, Core.Quelvo.grupoDoVoltar)
-            enabled: Core.Quelvo.grupoDoVoltar.enabled
+            width: window.backPart !== null && window.backPart.includeInLayout ? height : 0
+            visible: window.backGroupPart !== null && window.backGroupPart.visible
+            enabled: window.backGroupPart !== null && window.backGroupPart.enabled
 
             Item {
                 id: btnVoltar
                 objectName: "btnVoltar"
                 anchors.fill: parent
-                visible: Core.Quelvo.btnVoltar.visible
-                enabled: Core.Quelvo.btnVoltar.enabled
+                visible: window.backPart !== null && window.backPart.visible
+                enabled: window.backPart !== null && window.backPart.enabled
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId("BOTAO_VOLTAR")
 
@@ -127,7 +177,12 @@ Window {
                 }
                 TapHandler {
                     id: backTap
-                    onTapped: Core.Quelvo.btnVoltar_clickHandler()
+                    onTapped: {
+                        if (window.backPart === Core.Quelvo.btnVoltar)
+                            Core.Quelvo.btnVoltar_clickHandler()
+                        else
+                            window.backPart.tap()
+                    }
                 }
             }
         }

@@ -135,6 +135,10 @@ QtObject {
     // The feed header: its bar, and the rim around its search box and magnifier.
     readonly property color headerBackground: getAppBackgroundColor
     readonly property color headerSearchRim: fieldBorder
+    // The video feed: the play icon over a video's picture, and the backdrop of the full-screen player.
+    readonly property color playDisc: Qt.rgba(0, 0, 0, 0.45)
+    readonly property color playMark: "#ffffff"
+    readonly property color videoBackdrop: "#000000"
 
     // Drawn symbols: outlines and marks, the filled looks, a faint body under an empty one, the
     // press highlight, the captions of the footer buttons, the disc of the circular buttons over a

@@ -41,7 +41,15 @@ public:
         }
     }
 
+    // A tap on the part as it is drawn; its owner handles tapped().
+    Q_INVOKABLE void tap()
+    {
+        if (m_visible && m_enabled)
+            emit tapped();
+    }
+
 signals:
+    void tapped();
     void visibleChanged();
     void enabledChanged();
     void includeInLayoutChanged();

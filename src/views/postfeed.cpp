@@ -508,3 +508,19 @@ void PostFeed::setVisibility(bool *member, bool on)
     *member = on;
     emit surroundingsChanged();
 }
+
+void PostFeed::setFooterVisible(bool on)
+{
+    setVisibility(&m_footerVisible, on);
+}
+
+void PostFeed::setShareVisible(bool on)
+{
+    setVisibility(&m_shareVisible, on);
+}
+
+void PostFeed::setGoOtherVisible(bool on)
+{
+    m_mostraBtnFotos = on;
+    setVisibility(&m_goOtherVisible, on);
+}

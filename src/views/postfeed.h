@@ -150,16 +150,21 @@ signals:
 protected:
     explicit PostFeed(Kind kind, QObject *parent = nullptr);
     void creationComplete() override;
+    // What the video feed's full screen switches.
+    void setFooterVisible(bool on);
+    void setHeaderVisible(bool on);
+    void setShareVisible(bool on);
+    // The button to the other feed, with `_mostraBtnFotos`.
+    void setGoOtherVisible(bool on);
+    bool shareSwitch() const;
+    bool otherFeedFlag(const PostRecord &post) const;
 
 private:
     QVariantMap dataMap() const { return data().toMap(); }
     void send(const RequestUrl &url);
     void writeBackFooter();
     void setHeader(const PostRecord &post);
-    void setHeaderVisible(bool on);
     void setCaixaBusca(const QString &text);
-    bool shareSwitch() const;
-    bool otherFeedFlag(const PostRecord &post) const;
     void onSettled();
     void onDarShare();
     void setVisibility(bool *member, bool on);

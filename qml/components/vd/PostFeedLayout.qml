@@ -14,6 +14,9 @@ Item {
     // The drawn symbol of the button to the other feed.
     property string otherFeedSymbol: "vd_btn_video_redondo.qml"
     property string otherFeedName: qsTrId("BOTAO_VER_VIDEOS")
+    // The header's height; negative: its own (headerImplicitHeight).
+    property real headerHeight: -1
+    readonly property real headerImplicitHeight: headerItem.implicitHeight
     // The icon height: a fifth of the shorter side.
     readonly property real iconHeight: Math.min(width, height) * 0.2
 
@@ -159,6 +162,6 @@ Item {
         objectName: "header"
         header: root.feed.header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: implicitHeight
+        height: root.headerHeight >= 0 ? root.headerHeight : implicitHeight
     }
 }

@@ -64,6 +64,11 @@ void FeedPager::bindScrolVerticalPosition(qreal position)
 void FeedPager::validarScroll()
 {
     m_meuTimer.stop();
+    if (m_decisionsHeld) {
+        // The post stays: the scroller goes back to it.
+        emit scrollToMiddle();
+        return;
+    }
     if (m_direcaoDoY == 1)
         irProPostSeguinte();
     else if (m_direcaoDoY == -1)

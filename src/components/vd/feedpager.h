@@ -63,6 +63,9 @@ public:
     Q_INVOKABLE void paidaimagem_mouseDownHandler();
     // The scroller's vertical position changed.
     Q_INVOKABLE void bindScrolVerticalPosition(qreal position);
+    // While held, a settle at an edge changes no post and springs the scroller back to the middle.
+    void setDecisionsHeld(bool held) { m_decisionsHeld = held; }
+    bool decisionsHeld() const { return m_decisionsHeld; }
     // Puts the scroller back in the middle.
     void voltarAoMeio() { emit scrollToMiddle(); }
 
@@ -98,4 +101,5 @@ private:
     int m_ultimoIdAberto = 0;
     int m_direcaoDoY = 0;
     bool m_carregouTudo = false;
+    bool m_decisionsHeld = false;
 };
