@@ -33,6 +33,8 @@ public:
         bool newWindow = false;
         // The user clicked a link (not a script, a redirect or a form sent by a script).
         bool userClicked = false;
+        // The app asked for it (load(), loadHtml()); a page cannot make one of these.
+        bool byApp = false;
     };
     // Returns true when the view goes on with the navigation.
     using NavigationFilter = std::function<bool(const Navigation &)>;

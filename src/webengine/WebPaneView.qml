@@ -28,10 +28,10 @@ WebEngineView {
     settings.focusOnNavigationEnabled: false
 
     onNavigationRequested: function (request) {
-        if (!pane.filterNavigation(request.url, request.isMainFrame, web.url))
+        if (!pane.filterNavigation(request.url, request.isMainFrame, web.url, request.navigationType))
             request.reject();
     }
-    onNewWindowRequested: function (request) { pane.newWindow(request.requestedUrl, web.url); }
+    onNewWindowRequested: function (request) { pane.newWindow(request.requestedUrl, web.url, request.userInitiated); }
     onLoadingChanged: function (info) { pane.loadingChanged(info.url, info.status); }
     onFeaturePermissionRequested: function (origin, feature) { web.grantFeaturePermission(origin, feature, false); }
     onFileSystemAccessRequested: function (request) { request.reject(); }

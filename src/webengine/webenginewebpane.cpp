@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -74,8 +75,38 @@ QQuickItem *WebEngineWebPane::ensureView()
     if (auto *profile = m_view->property("profile").value<QQuickWebEngineProfile *>())
         profile->installUrlSchemeHandler(PageCallBridge::kScheme, new RefusingSchemeHandler(profile));
     m_view->setParentItem(m_stage);
+    connect(m_view, &QQuickItem::windowChanged, this, &WebEngineWebPane::watchWindow);
+    watchWindow();
     applyViewPort();
     return m_view;
+}
+
+void WebEngineWebPane::watchWindow()
+{
+    QQuickWindow *window = m_view ? m_view->window() : nullptr;
+    if (window == m_watchedWindow)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool WebEngineWebPane::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != m_watchedWindow || (type != QEvent::MouseButtonPress && type != QEvent::TouchBegin))
+        return false;
+    auto *pointer = static_cast<QPointerEvent *>(event);
+    if (!m_view || !m_view->isVisible() || pointer->pointCount() == 0)
+        return false;
+    const QPointF at = m_view->mapFromScene(pointer->point(0).scenePosition());
+    if (m_view->contains(at)) {
+        m_userGesture.start();
+        emit tapped();
+    }
+    return false;
 }
 
 void WebEngineWebPane::setViewPort(const QRect &rect)
@@ -112,6 +143,19 @@ void WebEngineWebPane::load(const QUrl &url)
         view->setProperty("url", url);
 }
 
+void WebEngineWebPane::loadHtml(const QString &html)
+{
+    if (QQuickItem *view = ensureView())
+        QMetaObject::invokeMethod(view, "loadHtml", Q_ARG(QString, html),
+                                  Q_ARG(QUrl, QUrl(QStringLiteral("about:blank"))));
+}
+
+void WebEngineWebPane::stop()
+{
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "stop");
+}
+
 QImage WebEngineWebPane::grab()
 {
     if (!m_view || !m_view->isVisible() || !m_view->window())
@@ -131,18 +175,31 @@ void WebEngineWebPane::runScript(const QString &script)
         QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, script));
 }
 
-bool WebEngineWebPane::filterNavigation(const QUrl &url, bool mainFrame, const QUrl &pageUrl)
+bool WebEngineWebPane::takeUserGesture()
 {
-    const bool goesOn = allows({url, mainFrame, pageUrl, false});
+    const bool recent = m_userGesture.isValid() && m_userGesture.elapsed() <= kUserGestureMs;
+    m_userGesture.invalidate();
+    return recent;
+}
+
+bool WebEngineWebPane::filterNavigation(const QUrl &url, bool mainFrame, const QUrl &pageUrl, int navigationType)
+{
+    Navigation navigation{url, mainFrame, pageUrl, false};
+    navigation.byApp = navigationType == QWebEngineNavigationRequest::TypedNavigation;
+    navigation.userClicked =
+        mainFrame && navigationType == QWebEngineNavigationRequest::LinkClickedNavigation && takeUserGesture();
+    const bool goesOn = allows(navigation);
     if (!goesOn)
         m_refused.insert(url);
     return goesOn;
 }
 
-void WebEngineWebPane::newWindow(const QUrl &url, const QUrl &pageUrl)
+void WebEngineWebPane::newWindow(const QUrl &url, const QUrl &pageUrl, bool userInitiated)
 {
     // A new window is never made; one that the link rule lets through opens in this view.
-    if (allows({url, true, pageUrl, true}))
+    Navigation navigation{url, true, pageUrl, true};
+    navigation.userClicked = userInitiated && takeUserGesture();
+    if (allows(navigation))
         load(url);
 }
 

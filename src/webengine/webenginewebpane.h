@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 // The web pane of the app: a Qt WebEngine view drawn inside its holder's item, so that the side
 // menu, the pop-ups and the dialogs over the screen cover it. A placed view port shows it filling
@@ -32,19 +34,34 @@ public:
     void attach(QQuickItem *stage) override;
     bool isAttached() const override { return m_stage != nullptr; }
     void load(const QUrl &url) override;
+    // The text as a page whose base is about:blank: nothing in it is relative to an origin of ours.
+    void loadHtml(const QString &html) override;
+    void stop() override;
     QImage grab() override;
     void runScript(const QString &script) override;
 
     QQuickItem *view() const { return m_view; }
 
     // The view's side.
-    Q_INVOKABLE bool filterNavigation(const QUrl &url, bool mainFrame, const QUrl &pageUrl);
-    Q_INVOKABLE void newWindow(const QUrl &url, const QUrl &pageUrl);
+    // navigationType: WebEngineNavigationRequest.NavigationType; a link counts as the user's only
+    // when it follows the user's press on the view closely (a page's script "clicks" links too).
+    Q_INVOKABLE bool filterNavigation(const QUrl &url, bool mainFrame, const QUrl &pageUrl, int navigationType = -1);
+    Q_INVOKABLE void newWindow(const QUrl &url, const QUrl &pageUrl, bool userInitiated = false);
     // status: QWebEngineLoadingInfo::LoadStatus.
     Q_INVOKABLE void loadingChanged(const QUrl &url, int status);
 
+    // How long after the user's press on the view a clicked link counts as the user's.
+    static constexpr int kUserGestureMs = 1000;
+
+protected:
+    // Presses on the view, seen on its window: tapped(), and the start of a user gesture.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QQuickItem *ensureView();
+    void watchWindow();
+    // Whether the user pressed on the view within kUserGestureMs; a press counts for one link only.
+    bool takeUserGesture();
     void applyViewPort();
 
     QRect m_viewPort{0, 0, kInitialViewPortSide, kInitialViewPortSide};
@@ -55,4 +72,6 @@ private:
     QSet<QUrl> m_refused;
     QUrl m_pending;  // the page whose load started and has not been told yet
     QUrl m_finished; // the page told last as loaded
+    QPointer<QQuickWindow> m_watchedWindow;
+    QElapsedTimer m_userGesture; // since the user's last press on the view (invalid: none pending)
 };

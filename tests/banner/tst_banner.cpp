@@ -136,7 +136,7 @@ private slots:
         quelvotest::freshAppState();
         JoomlaUtils::setIsVelisaForTests(false);
         AppSettings &settings = AppSettings::current();
-        settings.setValue(QStringLiteral("server"), QStringLiteral("http://127.0.0.1:9/app_vd/"));
+        JoomlaUtils::configure(QStringLiteral("http://127.0.0.1:9/app_vd/"));
         settings.setValue(QStringLiteral("adServerUrl"), QStringLiteral("http://ads.example"));
         settings.setValue(QStringLiteral("adSiteId"), QStringLiteral("101"));
         settings.setValue(QStringLiteral("adPageId"), QStringLiteral("202"));
@@ -465,25 +465,33 @@ private slots:
         QTest::addColumn<bool>("clicked");
         QTest::addColumn<bool>("newWindow");
         QTest::addColumn<int>("verdict");
+        QTest::addColumn<bool>("byApp");
         const int load = int(Banner::Verdict::Load), browser = int(Banner::Verdict::Browser),
                   drop = int(Banner::Verdict::Drop);
-        QTest::newRow("clicked http link") << "http://shop.example/a" << true << true << false << browser;
-        QTest::newRow("clicked https link") << "https://shop.example/a" << true << true << false << browser;
-        QTest::newRow("script redirect to http stays") << "http://ads.example/next" << true << false << false << load;
-        QTest::newRow("script redirect to https stays") << "https://ads.example/n" << true << false << false << load;
+        QTest::newRow("clicked http link") << "http://shop.example/a" << true << true << false << browser << false;
+        QTest::newRow("clicked https link") << "https://shop.example/a" << true << true << false << browser << false;
+        QTest::newRow("script redirect to http stays")
+            << "http://ads.example/next" << true << false << false << load << false;
+        QTest::newRow("script redirect to https stays")
+            << "https://ads.example/n" << true << false << false << load << false;
         QTest::newRow("a query holding http:// is no reason")
-            << "https://ads.example/r?to=http://x" << true << false << false << load;
-        QTest::newRow("clicked file link") << "file:///etc/passwd" << true << true << false << drop;
-        QTest::newRow("script to a file") << "file:///etc/passwd" << true << false << false << drop;
-        QTest::newRow("clicked javascript link") << "javascript:alert(1)" << true << true << false << drop;
-        QTest::newRow("custom scheme") << "market://details?id=x" << true << true << false << drop;
-        QTest::newRow("data page") << "data:text/html,<b>x</b>" << true << false << false << drop;
-        QTest::newRow("frame loads http") << "http://ads.example/f" << false << false << false << load;
-        QTest::newRow("frame clicked stays in its frame") << "http://ads.example/f" << false << true << false << load;
-        QTest::newRow("frame about:blank") << "about:blank" << false << false << false << load;
-        QTest::newRow("frame file") << "file:///etc/passwd" << false << false << false << drop;
-        QTest::newRow("new window by a click") << "https://shop.example/w" << true << true << true << browser;
-        QTest::newRow("new window by a script") << "https://shop.example/w" << true << false << true << drop;
+            << "https://ads.example/r?to=http://x" << true << false << false << load << false;
+        QTest::newRow("clicked file link") << "file:///etc/passwd" << true << true << false << drop << false;
+        QTest::newRow("script to a file") << "file:///etc/passwd" << true << false << false << drop << false;
+        QTest::newRow("clicked javascript link") << "javascript:alert(1)" << true << true << false << drop << false;
+        QTest::newRow("custom scheme") << "market://details?id=x" << true << true << false << drop << false;
+        QTest::newRow("data page") << "data:text/html,<b>x</b>" << true << false << false << drop << false;
+        QTest::newRow("frame loads http") << "http://ads.example/f" << false << false << false << load << false;
+        QTest::newRow("frame clicked stays in its frame")
+            << "http://ads.example/f" << false << true << false << load << false;
+        QTest::newRow("frame about:blank") << "about:blank" << false << false << false << load << false;
+        QTest::newRow("frame file") << "file:///etc/passwd" << false << false << false << drop << false;
+        QTest::newRow("new window by a click") << "https://shop.example/w" << true << true << true << browser << false;
+        QTest::newRow("the ad's page text, loaded by the banner")
+            << "data:text/html;charset=UTF-8,%3Cb%3Ex" << true << false << false << load << true;
+        QTest::newRow("the ad's script address, loaded by the banner")
+            << "http://ads.example/page1.html" << true << false << false << load << true;
+        QTest::newRow("new window by a script") << "https://shop.example/w" << true << false << true << drop << false;
     }
     void navigationVerdict()
     {
@@ -492,8 +500,10 @@ private slots:
         QFETCH(bool, clicked);
         QFETCH(bool, newWindow);
         QFETCH(int, verdict);
+        QFETCH(bool, byApp);
         Navigation navigation{QUrl(url), mainFrame, QUrl(QStringLiteral("http://ads.example/page1.html")), newWindow};
         navigation.userClicked = clicked;
+        navigation.byApp = byApp;
         QCOMPARE(int(Banner::navigationVerdict(navigation)), verdict);
 
         Fixture f;

@@ -1,6 +1,7 @@
 #include "components/banner/adanswer.h"
 
 #include "platform/appsettings.h"
+#include "utils/joomlautils.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,7 +103,7 @@ QString serverFromSettings()
     const QString configured = settings.value(QStringLiteral("adServerUrl")).trimmed();
     if (!configured.isEmpty())
         return configured;
-    const QUrl content(settings.serverUrl());
+    const QUrl content(JoomlaUtils::joomlaUrlBase());
     return content.isValid()
                ? content.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
                      .toString()

@@ -50,8 +50,8 @@ struct CallFields
 // path segment or a query. An invalid address when the server is not an http(s) address with a host.
 QUrl callAddress(const CallFields &fields);
 
-// The ad server of this run: the setting "adServerUrl", or, when it is empty, the content server's
-// scheme, host and port.
+// The ad server of this run: the setting "adServerUrl", or, when it is empty, the scheme, host and
+// port of the content server the app talks to.
 QString serverFromSettings();
 
 } // namespace adanswer

@@ -148,6 +148,9 @@ void WebPaneUIComponentBannerAndroid::addedToStage()
     if (!m_networkEdition || !m_ponhoBanner)
         return;
     m_stage = m_env.stage();
+    // Attached while out of sight, so that the ad loads before it is shown.
+    if (m_webView)
+        m_webView->attach(m_stage);
     if (!m_started) {
         m_started = true;
         // The first sizing counts as a resize.
@@ -292,6 +295,9 @@ WebPaneUIComponentBannerAndroid::navigationVerdict(const WebPane::Navigation &na
 {
     const QUrl &url = navigation.url;
     const bool web = isWebAddress(url);
+    // The ad's own address or page text, which the banner checked before it asked for them.
+    if (navigation.byApp && navigation.mainFrame && !navigation.newWindow)
+        return Verdict::Load;
     if (navigation.newWindow || navigation.mainFrame) {
         if (web && navigation.userClicked)
             return Verdict::Browser;
