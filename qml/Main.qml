@@ -204,6 +204,14 @@ Window {
         navigator: Core.Quelvo.mainvn
     }
 
+    // The interstitial ad banners' web views, over the action bar and the screens and under the
+    // side menu and the pop-ups; taps go through it wherever no ad is shown.
+    Core.BannerLayer {
+        objectName: "bannerLayer"
+        anchors.fill: parent
+        z: 2.5
+    }
+
     // Dims the screens while the side menu is out.
     Rectangle {
         id: menuScrim
