@@ -10,6 +10,7 @@
     <message id="ERRO_LOGIN_INCORRETO"><source>ERRO_LOGIN_INCORRETO</source><translation>name</translation></message>
     <message id="ERRO_SENHA_INCORRETO"><source>ERRO_SENHA_INCORRETO</source><translation>password</translation></message>
     <message id="ERRO_SENHAC_INCORRETO"><source>ERRO_SENHAC_INCORRETO</source><translation>password confirmation</translation></message>
+    <message id="ERRO_SEXO_INCORRETO"><source>ERRO_SEXO_INCORRETO</source><translation>gender</translation></message>
     <message id="ERRO_SENHAS_IGUAIS"><source>ERRO_SENHAS_IGUAIS</source><translation>The password and its confirmation must be the same.</translation></message>
     <message id="ERRO_TERMOS"><source>ERRO_TERMOS</source><translation>To sign up, accept the terms of use.</translation></message>
     <message id="ERRO_DADOS1"><source>ERRO_DADOS1</source><translation>Could not finish - error code 1. Please try again.</translation></message>

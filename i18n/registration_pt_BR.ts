@@ -10,6 +10,7 @@
     <message id="ERRO_LOGIN_INCORRETO"><source>ERRO_LOGIN_INCORRETO</source><translation>nome</translation></message>
     <message id="ERRO_SENHA_INCORRETO"><source>ERRO_SENHA_INCORRETO</source><translation>senha</translation></message>
     <message id="ERRO_SENHAC_INCORRETO"><source>ERRO_SENHAC_INCORRETO</source><translation>confirmação da senha</translation></message>
+    <message id="ERRO_SEXO_INCORRETO"><source>ERRO_SEXO_INCORRETO</source><translation>sexo</translation></message>
     <message id="ERRO_SENHAS_IGUAIS"><source>ERRO_SENHAS_IGUAIS</source><translation>A senha e a confirmação precisam ser iguais.</translation></message>
     <message id="ERRO_TERMOS"><source>ERRO_TERMOS</source><translation>Para se cadastrar, aceite os termos de uso.</translation></message>
     <message id="ERRO_DADOS1"><source>ERRO_DADOS1</source><translation>Não foi possível concluir - erro código 1. Tente novamente.</translation></message>

@@ -358,6 +358,10 @@ void ViewUsuarioCadastro::constructValidator()
     initValidator(terms, this, QString());
     terms->setSourceProperty(QStringLiteral("termsTickedText"));
     terms->setMaxLength(4);
+    // A new registration names a gender; a profile keeps the one the server has.
+    auto *gender = new StringValidator(this);
+    initValidator(gender, this, qtTrId("ERRO_SEXO_INCORRETO"), m_state == QLatin1String(kNovoCadastro));
+    gender->setSourceProperty(QStringLiteral("sexualidade"));
 }
 
 FieldValidator *ViewUsuarioCadastro::getValidator(QObject *field) const

@@ -50,7 +50,7 @@ const Form kGoodForm{QStringLiteral("Bia Lima"),
                      QStringLiteral("segredo1"),
                      QStringLiteral("segredo1"),
                      true,
-                     QString()};
+                     QString::fromLatin1(ViewUsuarioCadastro::kSexFeminino)};
 
 } // namespace
 
@@ -259,7 +259,7 @@ void TestRegistration::emptyFormComposesOneMessageInOrder()
     fill(view, Form{"", "", "", "", "", false, ""});
     save(view, Form{});
     QCOMPARE(messages(), QStringList{"preencha corretamente os campos: data de nascimento, e-mail, nome, senha, "
-                                     "confirmação da senha."});
+                                     "confirmação da senha, sexo."});
     QVERIFY(!view->userNasc()->errorString().isEmpty()); // every field is marked
     QVERIFY(!view->userSenhaC()->errorString().isEmpty());
     QVERIFY(!m_server->waitForRequest("userCadastro", 300));
@@ -290,6 +290,7 @@ void TestRegistration::checks_data()
                                  << fieldsPrefix + "data de nascimento.";
     QTest::newRow("before 1900") << with([](Form &f) { f.birth = "31/12/1899"; })
                                  << fieldsPrefix + "data de nascimento.";
+    QTest::newRow("no gender chosen") << with([](Form &f) { f.gender.clear(); }) << fieldsPrefix + "sexo.";
     QTest::newRow("1 January 1900") << with([](Form &f) { f.birth = "01/01/1900"; }) << "";
     QTest::newRow("after today") << with([](Form &f) {
         f.birth = QDate::currentDate().addDays(1).toString("dd/MM/yyyy");
@@ -323,7 +324,7 @@ void TestRegistration::requestCarriesTheFields_data()
     spaced.name = "  Bia ç? Lima ";
     spaced.email = " bia@example.com ";
     spaced.password = spaced.confirmation = " ç? p+w ";
-    QTest::newRow("new: trimmed texts, untrimmed password in Base64, no gender")
+    QTest::newRow("new: trimmed texts, untrimmed password in Base64")
         << false << spaced
         << QStringList{"12/05/1997", "Bia ç? Lima", "bia@example.com", "IMOnPyBwK3cg", "feminino", "", "0"};
     Form male = kGoodForm;
@@ -334,6 +335,10 @@ void TestRegistration::requestCarriesTheFields_data()
     Form profile{"Ana S.", "", "12/05/1997", "", "", false, ViewUsuarioCadastro::kSexFeminino};
     QTest::newRow("profile: empty password sent empty, the edit flag")
         << true << profile << QStringList{"12/05/1997", "Ana S.", "ana@example.com", "", "feminino", "", "1"};
+    Form noGender = profile;
+    noGender.gender.clear();
+    QTest::newRow("profile: no gender option sends feminino")
+        << true << noGender << QStringList{"12/05/1997", "Ana S.", "ana@example.com", "", "feminino", "", "1"};
 }
 
 void TestRegistration::requestCarriesTheFields()
