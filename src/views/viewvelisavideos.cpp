@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "components/header/headervelisadurvane.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "components/vd/carrosseldestaques.h"
 #include "components/vd/feedpager.h"
@@ -90,9 +91,13 @@ void ViewVelisaVideos::creationComplete()
 
 void ViewVelisaVideos::setAlturaheader(qreal height)
 {
-    if (m_alturaheader >= 0 || height < 0)
-        return; // noted once, at the opening
+    // Noted while the portrait feed shows: the header's own height once it is laid out, which the
+    // header keeps until a full screen.
+    if (height < 0 || m_phase != Phase::Portrait || height == m_alturaheader)
+        return;
     m_alturaheader = height;
+    if (m_headerHeight >= 0)
+        m_headerHeight = height;
     emit fullScreenChanged();
 }
 
@@ -241,6 +246,8 @@ void ViewVelisaVideos::portraitRestore()
     setWaiting(false);
     paidaimagem()->setDecisionsHeld(false);
     setPhase(Phase::Portrait);
+    // The header measured its row while the application still had its landscape size.
+    header()->measureAgain();
 }
 
 void ViewVelisaVideos::desviraTela()
@@ -259,6 +266,7 @@ void ViewVelisaVideos::desviraTela()
     if (DeviceServices *d = device())
         d->setAspectRatio(DeviceServices::AspectRatio::Portrait);
     setHeaderHeight(m_alturaheader);
+    header()->measureAgain();
     setWaiting(false);
     setPhase(Phase::Leaving);
     m_mTime.start();

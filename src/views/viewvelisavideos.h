@@ -58,7 +58,7 @@ public:
     bool todeWide() const { return m_todeWide; }
     // The height the layout gives the header; negative: its own.
     qreal headerHeight() const { return m_headerHeight; }
-    // The header's own height, noted by the layout at the opening.
+    // The header's own height, noted by the layout while the portrait feed shows.
     qreal alturaheader() const { return m_alturaheader; }
     void setAlturaheader(qreal height);
 

@@ -80,6 +80,7 @@ private slots:
     void leavingEndsAtTheTickWhenTheWindowStaysWide();
     void aPortraitTickInFullScreenRemovesThePlayer();
     void aCoveredFeedLeavesAnotherScreensWaitingOn();
+    void theHeaderTakesItsPortraitSizeBack();
 
 private:
     void start();
@@ -559,6 +560,36 @@ void TestVideoFullScreen::aCoveredFeedLeavesAnotherScreensWaitingOn()
     QVERIFY(m_app->popupWaiting());
     QCOMPARE(RecordingVideoPlayer::made().size(), 0);
     m_app->setPopupWaiting(false);
+}
+
+void TestVideoFullScreen::theHeaderTakesItsPortraitSizeBack()
+{
+    ViewVelisaVideos *feed = open(videoPost({{"youtube", "aB3_x-9Qz1k"}}));
+    QVERIFY(feed);
+    headerVelisaDurvane *header = feed->header();
+    header->hgroup1_resizeHandler(470);
+    const int portraitUnit = header->unit();
+    feed->viraTela(0);
+    turn(feed, kLandscape);
+    m_clock.advance(ViewVelisaVideos::kMTimeMs);
+    QVERIFY(feed->todeWide());
+
+    // The header's row takes its portrait width before the application has its portrait size.
+    m_turns = false;
+    back();
+    header->hgroup1_resizeHandler(470);
+    QVERIFY(header->unit() != portraitUnit);
+    feed->setAlturaheader(120); // a header laid out for the landscape size is not noted
+    turn(feed, kPortrait);
+    m_clock.advance(ViewVelisaVideos::kMTimeMs);
+
+    QVERIFY(!feed->todeWide());
+    QCOMPARE(header->unit(), portraitUnit);
+    QCOMPARE(feed->headerHeight(), 96.0);
+    // Laid out again, the header's own height is the one the feed keeps.
+    feed->setAlturaheader(90);
+    QCOMPARE(feed->headerHeight(), 90.0);
+    QCOMPARE(feed->alturaheader(), 90.0);
 }
 
 QUELVO_TEST_MAIN(TestVideoFullScreen)

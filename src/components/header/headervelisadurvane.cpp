@@ -96,6 +96,7 @@ int headerVelisaDurvane::unitFor(const QSizeF &application, qreal rowWidth)
 
 void headerVelisaDurvane::hgroup1_resizeHandler(qreal rowWidth)
 {
+    m_rowWidth = rowWidth;
     QSizeF application;
     if (m_applicationSize) {
         application = m_applicationSize();

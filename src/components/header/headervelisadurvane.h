@@ -96,6 +96,9 @@ public:
     Q_INVOKABLE void btnFotos_clickHandler();
     Q_INVOKABLE void btnVideos_clickHandler();
     Q_INVOKABLE void hgroup1_resizeHandler(qreal rowWidth);
+    // Sizes the parts again at the row's last width, for an application whose size changed since
+    // (a screen turned back to portrait).
+    void measureAgain() { hgroup1_resizeHandler(m_rowWidth); }
 
 signals:
     void postChanged();
@@ -120,4 +123,5 @@ private:
     bool m_visible = true;
     bool m_btnVideosVisible = true;
     int m_unit = kInitialUnit;
+    qreal m_rowWidth = 0;
 };
