@@ -43,7 +43,7 @@ NetworkTextFetch::NetworkTextFetch() = default;
 
 NetworkTextFetch::~NetworkTextFetch()
 {
-    delete m_network;
+    delete m_network.data();
 }
 
 QString NetworkTextFetch::userAgent() const
@@ -63,7 +63,7 @@ void NetworkTextFetch::get(const QUrl &url, QObject *context, Done done)
         return;
     }
     if (!m_network)
-        m_network = new QNetworkAccessManager;
+        m_network = new QNetworkAccessManager(QCoreApplication::instance());
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     // Cookies are neither sent nor kept: the jar is never read or written for these requests.

@@ -48,7 +48,9 @@ public:
     QString userAgent() const override;
 
 private:
-    QNetworkAccessManager *m_network = nullptr;
+    // Made at the first fetch, as a child of the application object: it goes with the application,
+    // before the process-wide fetch itself does.
+    QPointer<QNetworkAccessManager> m_network;
 };
 
 // Records every address asked for and answers when the test says so, for tests: nothing is sent.
