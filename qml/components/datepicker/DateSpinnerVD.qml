@@ -43,6 +43,13 @@ Column {
             width: parent.width
             horizontalAlignment: TextInput.AlignHCenter
             font.pixelSize: 24
+            // The same room on both sides, so that the number sits in the middle.
+            skin: Core.SkinTextInputVD {
+                paddingLeft: 6
+                paddingRight: 6
+                paddingTop: 12
+                paddingBottom: 12
+            }
             Component.onCompleted: controller.restrict = "0123456789"
             Accessible.name: column.caption
             Binding { target: input.controller; property: "text"; value: column.shown }
