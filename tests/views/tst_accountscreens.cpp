@@ -239,6 +239,8 @@ void TestAccountScreens::loginAnswers()
     start({kViewQuelvoHome});
     ViewLogin *login = pushLogin();
     login->input_clickHandler();
+    // An accepted login replaces the screen, which may be deleted by the time the checks run.
+    QSignalSpy stateChanges(login, &ViewLogin::currentStateChanged);
     login->btnEntrar_clickHandler("ana", "quelvo123");
     if (message.isEmpty()) {
         QTRY_VERIFY(JoomlaUtils::isUserLogged());
@@ -247,7 +249,7 @@ void TestAccountScreens::loginAnswers()
         QCOMPARE(JoomlaUtils::fullNameJoomla(), QStringLiteral("Ana Souza"));
         QVERIFY(!JoomlaUtils::isFacebookUser());
         QCOMPARE(m_menuBuilds, 1);
-        QCOMPARE(login->currentState(), QStringLiteral("focus")); // a success leaves the state alone
+        QCOMPARE(stateChanges.count(), 0); // a success leaves the state alone
         QVERIFY(PopupManager::instance()->open<Alert>().isEmpty());
         return;
     }
