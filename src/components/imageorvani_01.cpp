@@ -200,6 +200,13 @@ void ImageOrvani_01::startLoad(const QString &address)
                 return;
             }
             setProgress(bytes.size(), bytes.size());
+            // A picture decoded lately shows at once.
+            const QImage kept = ImageCache::getInstance()->decoded(m_loadedUrl);
+            if (!kept.isNull()) {
+                setImage(kept);
+                setLoadState(LoadState::Ready);
+                return;
+            }
             decode(bytes, generation);
         },
         [this, generation](qint64 received, qint64 total) {
@@ -217,6 +224,7 @@ void ImageOrvani_01::decode(const QByteArray &bytes, quint64 generation)
         watcher->deleteLater();
         if (generation != m_generation)
             return;
+        ImageCache::getInstance()->keepDecoded(m_loadedUrl, picture);
         setImage(picture);
         setLoadState(picture.isNull() ? LoadState::Invalid : LoadState::Ready);
     });

@@ -152,7 +152,8 @@ void TestUiCarousel::showsPicturesDotsAndHint()
     QCOMPARE(item("tutoSwipeVertical")->isVisible(), vertical);
     const QQuickItem *dots = item("bolinhasVazias");
     QCOMPARE(dots->childItems().size() - 1, items == 1 ? 0 : items); // the dots and their repeater
-    QVERIFY(dots->width() > 0 || items == 1);
+    // The dots are laid out at the next polish.
+    QTRY_VERIFY(dots->width() > 0 || items == 1);
     QCOMPARE(dots->parentItem()->y(), 800 * 0.102);
     save(QString::fromLatin1(QTest::currentDataTag()).replace(u", "_s, u"-"_s).replace(u' ', u'-'));
 }

@@ -47,6 +47,7 @@ private slots:
     void disabledIsASkinState();
 
     void secondLoadComesFromTheCache();
+    void pictureDecodedLatelyShowsAtOnce();
     void sameAddressAtTwoSizesIsTwoEntries();
     void concurrentLoadsShareOneDownload();
     void oldestPictureGoesAfterAHundred();
@@ -461,9 +462,11 @@ void TestImageOrvani::newSourceClearsThePictureAndLateAnswersAreDropped()
     QCOMPARE(c->image().size(), QSize(60, 50));
     QCOMPARE(c->loadedUrl().path(), "/app_vd/img/p2.png");
 
-    // A cached picture is being decoded when a picture object takes its place.
+    // A cached picture is being decoded when a picture object takes its place (the slow picture's
+    // bytes are cached, its late answer was never decoded).
     c->setSize(QSizeF(40, 30));
-    c->setSource(QStringLiteral("img/p1.png"));
+    c->setSource(QStringLiteral("img/slow.png"));
+    QCOMPARE(c->loadedUrl(), slowUrl);
     QCOMPARE(c->skinState(), "loading");
     QImage picture(3, 3, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -515,6 +518,34 @@ void TestImageOrvani::secondLoadComesFromTheCache()
     QVERIFY(waitForState(first.get(), "ready"));
     QCOMPARE(requestsFor(imgPath("p1")), 1);
     QCOMPARE(second->image(), first->image());
+}
+
+void TestImageOrvani::pictureDecodedLatelyShowsAtOnce()
+{
+    ImageCache *images = ImageCache::getInstance();
+    auto first = component(40, 30);
+    first->setSource(QStringLiteral("img/p1.png"));
+    QVERIFY(waitForState(first.get(), "ready"));
+
+    // Another component shows it within the call that asks for it: no decode, the same memory.
+    auto second = component(40, 30);
+    second->setSource(QStringLiteral("img/p1.png"));
+    QCOMPARE(second->skinState(), "ready");
+    QCOMPARE(second->image().constBits(), first->image().constBits());
+    QVERIFY(second->findChildren<QFutureWatcherBase *>().isEmpty());
+
+    // Only the last few decoded pictures are kept: the oldest is decoded again.
+    for (int k = 0; k < ImageCache::kDecodedEntries; ++k) {
+        first->setSource(QStringLiteral("img/q%1.png").arg(k));
+        QVERIFY(waitForState(first.get(), "ready"));
+    }
+    QCOMPARE(images->decodedCount(), ImageCache::kDecodedEntries);
+    auto third = component(40, 30);
+    third->setSource(QStringLiteral("img/p1.png"));
+    QCOMPARE(third->skinState(), "loading");
+    QVERIFY(waitForState(third.get(), "ready"));
+    QCOMPARE(requestsFor(imgPath("p1")), 1);
+    QCOMPARE(third->image(), second->image());
 }
 
 void TestImageOrvani::sameAddressAtTwoSizesIsTwoEntries()

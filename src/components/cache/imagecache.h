@@ -3,6 +3,8 @@
 
 #include "components/cache/contentcache.h"
 
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -28,6 +30,18 @@ public:
 
     ContentCache *cache() const { return m_cache; }
 
+    // The pictures decoded last, so that a picture shown again soon (a feed's next post, whose first
+    // picture the page below has just shown) is on screen in the frame that asks for it instead of
+    // after a new decode. At most kDecodedEntries pictures and kDecodedBytes; a picture still shown
+    // shares its memory with the component that shows it.
+    static constexpr int kDecodedEntries = 8;
+    static constexpr qint64 kDecodedBytes = 32 * 1024 * 1024;
+    // The picture decoded for url, made the most recent; null when it is not kept (or its bytes are
+    // no longer cached).
+    QImage decoded(const QUrl &url);
+    void keepDecoded(const QUrl &url, const QImage &picture);
+    int decodedCount() const { return int(m_decoded.size()); }
+
     // Relative picture addresses are resolved against this base (empty: they are not loadable).
     static void setBaseUrl(const QUrl &base);
     static QUrl baseUrl();
@@ -36,4 +50,5 @@ public:
 
 private:
     ContentCache *m_cache;
+    QList<QPair<QUrl, QImage>> m_decoded; // most recent first
 };
