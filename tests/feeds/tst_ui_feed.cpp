@@ -137,6 +137,18 @@ void TestUiFeed::scrollerPagesAndSettles()
         QVERIFY(m_view->grabWindow().save(folder + u"/"_s + viewClass + u".png"_s));
     }
 
+    // The host hides the layout while another screen covers the feed and shows it again: the
+    // scroller's position follows the size, and no post changes.
+    const QString shown = feed->itemAtual()->id;
+    QSignalSpy changes(feed->paidaimagem(), &FeedPager::mudaItemAtual);
+    m_view->rootObject()->setHeight(0);
+    QVERIFY(!feed->paidaimagem()->meuTimer().isActive());
+    m_view->rootObject()->setHeight(716);
+    QVERIFY(!feed->paidaimagem()->meuTimer().isActive());
+    QCOMPARE(scroller->property("contentY").toReal(), scroller->height());
+    QCOMPARE(feed->itemAtual()->id, shown);
+    QCOMPARE(changes.size(), 0);
+
     // The share button reaches the feed: logged out, the login sheet opens.
     QQuickItem *share = item("grupobotaoShare");
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {},

@@ -44,7 +44,12 @@ Item {
         // A released drag settles on a page: past a quarter of the view, the page it leans to.
         readonly property real pageHeight: height
 
-        onContentYChanged: root.feed.paidaimagem.bindScrolVerticalPosition(contentY)
+        // Only positions within the pages count: a size change (the host hides the screen while
+        // another covers it, a turn) moves the scroller without the user.
+        onContentYChanged: {
+            if (height > 0 && height === root.feed.paidaimagem.viewHeight && contentHeight === height * 3)
+                root.feed.paidaimagem.bindScrolVerticalPosition(contentY)
+        }
         onMovementEnded: settle()
         onFlickEnded: settle()
 
