@@ -15,6 +15,7 @@
 #include "components/cache/imagecache.h"
 
 #include "contentserver.h"
+#include "residentmemory.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -41,15 +42,6 @@ namespace {
 constexpr int kPictures = 200;
 constexpr int kWidth = 480;
 constexpr int kHeight = 800;
-
-qint64 residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 qint64 peakResidentKiB()
 {
