@@ -90,6 +90,7 @@ PostFeed::PostFeed(Kind kind, QObject *parent)
     connect(m_pager, &FeedPager::settled, this, &PostFeed::onSettled);
     connect(m_pager, &FeedPager::indexChanged, this, &PostFeed::postChanged);
     connect(m_posts, &PostListModel::countChanged, this, &PostFeed::postChanged);
+    connect(this, &PostFeed::postChanged, this, &PostFeed::updateNeighbours);
     connect(m_pager, &FeedPager::viewHeightChanged, this, [this] {
         m_lista->compBolinhas()->setTop(m_pager->viewHeight() * (m_footerVisible ? kDotsTopShown : kDotsTopHidden));
     });
@@ -432,21 +433,22 @@ std::optional<QString> PostFeed::videoLink(const MediaItemRecord &item)
     return std::nullopt;
 }
 
-QString PostFeed::imagemAnterior() const
+void PostFeed::updateNeighbours()
 {
     const int count = m_posts->count();
     const int index = m_pager->index();
-    if (count == 0 || (index == 0 && isVideoFeed()))
-        return {};
-    return m_posts->primeiraImagem(index == 0 ? count - 1 : index - 1);
-}
-
-QString PostFeed::imagemSeguinte() const
-{
-    const int count = m_posts->count();
-    if (count == 0)
-        return {};
-    return m_posts->primeiraImagem(m_pager->index() + 1 >= count ? 0 : m_pager->index() + 1);
+    QString anterior;
+    QString seguinte;
+    if (count > 0) {
+        if (index != 0 || !isVideoFeed())
+            anterior = m_posts->primeiraImagem(index == 0 ? count - 1 : index - 1);
+        seguinte = m_posts->primeiraImagem(index + 1 >= count ? 0 : index + 1);
+    }
+    if (anterior == m_imagemAnterior && seguinte == m_imagemSeguinte)
+        return;
+    m_imagemAnterior = anterior;
+    m_imagemSeguinte = seguinte;
+    emit neighboursChanged();
 }
 
 void PostFeed::writeBackFooter()

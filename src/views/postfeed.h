@@ -58,8 +58,8 @@ class PostFeed : public View
     Q_PROPERTY(bool gVideoVisible READ gVideoVisible NOTIFY surroundingsChanged)
     Q_PROPERTY(bool trocarFotosVisible READ trocarFotosVisible NOTIFY surroundingsChanged)
     Q_PROPERTY(bool hasPost READ hasPost NOTIFY postChanged)
-    Q_PROPERTY(QString imagemAnterior READ imagemAnterior NOTIFY postChanged)
-    Q_PROPERTY(QString imagemSeguinte READ imagemSeguinte NOTIFY postChanged)
+    Q_PROPERTY(QString imagemAnterior READ imagemAnterior NOTIFY neighboursChanged)
+    Q_PROPERTY(QString imagemSeguinte READ imagemSeguinte NOTIFY neighboursChanged)
 public:
     enum class Kind { Photos, Videos };
 
@@ -130,8 +130,9 @@ public:
     bool gVideoVisible() const { return m_gVideoVisible; }
     bool trocarFotosVisible() const { return m_trocarFotosVisible; }
     // The first picture of the post above and below the shown one (what a drag brings into view).
-    QString imagemAnterior() const;
-    QString imagemSeguinte() const;
+    // Announced only when one of them changes, so that a page keeps loading what it shows.
+    QString imagemAnterior() const { return m_imagemAnterior; }
+    QString imagemSeguinte() const { return m_imagemSeguinte; }
 
     // The feed header: the tabs and the search box; the feed writes the shown post into it.
     headerVelisaDurvane *header() const { return m_header; }
@@ -145,6 +146,7 @@ public:
 signals:
     void surroundingsChanged();
     void postChanged();
+    void neighboursChanged();
     void footerChanged();
 
 protected:
@@ -169,6 +171,7 @@ private:
     void onDarShare();
     void setVisibility(bool *member, bool on);
     std::optional<MediaItemRecord> sharedItem() const;
+    void updateNeighbours();
 
     Kind m_kind;
     EventDispatcher *m_appEvents = nullptr;
@@ -181,6 +184,8 @@ private:
     DisablableDrawnButton *m_trocarFotos;
     QSharedPointer<HTTPServiceOrvani> m_datasourceXML;
     std::optional<PostRecord> m_itemAtual;
+    QString m_imagemAnterior;
+    QString m_imagemSeguinte;
     QString m_caixaBusca;
     QStringList m_atualizaTerms;
     bool m_isBusca = false;

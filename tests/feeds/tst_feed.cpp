@@ -486,6 +486,7 @@ void TestFeed::feedPaging()
     QVERIFY(feed);
     QCOMPARE(shownId(feed), QStringLiteral("1"));
     QSignalSpy middle(feed->paidaimagem(), &FeedPager::scrollToMiddle);
+    QSignalSpy neighbours(feed, &PostFeed::neighboursChanged);
     int scrolled = 0;
     m_app->events()->addEventListener(AppEvents::kScrollVertical, feed, [&scrolled](AppEvent &) { ++scrolled; });
 
@@ -498,6 +499,8 @@ void TestFeed::feedPaging()
     QCOMPARE(shownId(feed), shown);
     QCOMPARE(int(middle.size()), 1);
     QCOMPARE(feed->header()->id_elemento(), QStringLiteral("50") + shown);
+    // The pages above and below are told of their new pictures once, when the post moves.
+    QCOMPARE(int(neighbours.size()), shown == QLatin1String("1") ? 0 : 1);
     // The hints are not done: the feed says that it changed its post.
     QCOMPARE(scrolled, 1);
 }
