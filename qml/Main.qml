@@ -317,6 +317,11 @@ Window {
         source: Core.Quelvo.splashScreen.getImageClass("portrait", 240, window.width) + ".qml"
         Behavior on opacity { NumberAnimation { duration: 280; easing.type: Easing.InOutQuad } }
 
-        MouseArea { anchors.fill: parent }
+        // Takes the taps while the splash is up; once it has been dismissed, a tap during its
+        // fade-out goes to the screen the user already sees beneath it.
+        MouseArea {
+            anchors.fill: parent
+            enabled: Core.Quelvo.splashScreen.visible
+        }
     }
 }

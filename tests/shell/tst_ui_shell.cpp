@@ -27,6 +27,25 @@
 using namespace AppEvents;
 using namespace ViewNames;
 
+namespace {
+
+// An item that takes every press and counts them.
+class PressProbe : public QQuickItem
+{
+public:
+    PressProbe() { setAcceptedMouseButtons(Qt::LeftButton); }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
+
+} // namespace
+
 // The main window offscreen: it starts, shows the active view, the overlay and the splash, and
 // every registered view class has a layout bound to it.
 class TestUiShell : public QObject
@@ -133,7 +152,22 @@ void TestUiShell::firstRequestReportsTheWindow()
 void TestUiShell::overlayAndSplash()
 {
     QVERIFY(item("splashScreen")->isVisible());
+    // A probe beneath the splash, above the screens, counts the taps that get through.
+    PressProbe probe;
+    probe.setParentItem(m_window->contentItem());
+    probe.setSize(m_window->size());
+    probe.setZ(item("popupLayer")->z());
+    const QPoint middle(m_window->width() / 2, m_window->height() / 2);
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, middle);
+    QCOMPARE(probe.presses, 0); // the splash takes the tap while it is up
+
     m_app->splashScreen()->minimumTimeElapsed();
+    // No frame has gone by: the splash is still fading out over the screen, yet lets the tap through.
+    QVERIFY(item("splashScreen")->isVisible());
+    QVERIFY(item("splashScreen")->opacity() > 0.5);
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, middle);
+    QCOMPARE(probe.presses, 1);
+    probe.setParentItem(nullptr);
     QTRY_VERIFY(!item("splashScreen")->isVisible());
 
     QVERIFY(!item("processandoGroup")->isVisible());
