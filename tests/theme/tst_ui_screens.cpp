@@ -13,8 +13,11 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QPainter>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 using namespace ViewNames;
 
@@ -55,6 +58,8 @@ private:
     // Searches the item tree: the pop-up layer's items are visual children only.
     QQuickItem *item(const char *name) const { return findItem(m_window->contentItem(), QLatin1String(name)); }
     static QQuickItem *findItem(QQuickItem *in, QLatin1String name);
+    // A picture of the window as it stands.
+    QImage picture() const;
     // Mismatches between the window's picture and the samples; empty when every one matches.
     QString mismatches(const QList<Sample> &samples) const;
     // Waits for the screen to settle into the samples' colours, then saves its picture.
@@ -111,9 +116,28 @@ QQuickItem *TestUiScreens::findItem(QQuickItem *in, QLatin1String name)
     return nullptr;
 }
 
+QImage TestUiScreens::picture() const
+{
+    // Rendered afresh from the item tree over the window's colour. The window's own frames come
+    // from the software renderer's incremental repaints, which under load can keep an item's
+    // opacity from a frame before its fade ended (one colour step off for good).
+    const QSharedPointer<QQuickItemGrabResult> grab = m_window->contentItem()->grabToImage();
+    if (!grab)
+        return {};
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    if (!ready.wait(5000))
+        return {};
+    QImage picture(grab->image().size(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(grab->image().devicePixelRatio());
+    picture.fill(m_window->color());
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(0, 0), grab->image());
+    return picture;
+}
+
 QString TestUiScreens::mismatches(const QList<Sample> &samples) const
 {
-    const QImage picture = m_window->grabWindow();
+    const QImage picture = this->picture();
     QStringList found;
     for (const Sample &s : samples) {
         const QPointF local(s.fraction.x() * s.item->width() + s.shift.x(),
@@ -188,6 +212,8 @@ void TestUiScreens::mainScreensShowTheProfilesColours()
                                              {item("actionBar"), {0.25, 0.5}, {}, page, "action bar"},
                                              {shown, {0, 0.97}, {8, 0}, page, "page"},
                                          });
+    if (QTest::currentTestFailed())
+        return; // the later waits would not wait
 
     m_app->events()->dispatchEvent(AppEvents::kConstroiMenu);
     m_app->showVerticalMenu();
@@ -201,6 +227,8 @@ void TestUiScreens::mainScreensShowTheProfilesColours()
                                                   {menuRow(false), {0.97, 0.2}, {}, row, "menu row"},
                                                   {menuRow(true), {0.97, 0.2}, {}, selected, "selected menu row"},
                                               });
+    if (QTest::currentTestFailed())
+        return; // the later waits would not wait
     m_app->showVerticalMenu();
     QTRY_VERIFY(!m_app->menuIsOpened());
 
@@ -215,6 +243,8 @@ void TestUiScreens::mainScreensShowTheProfilesColours()
                                                 {card, {0.5, 1}, {0, 2}, shadow, "dialog shadow"},
                                                 {item("ok"), {0, 0.5}, {30, 0}, button, "dialog button"},
                                             });
+    if (QTest::currentTestFailed())
+        return; // the later waits would not wait
     message->acknowledge();
     QTRY_VERIFY(!item("alertCard"));
 
