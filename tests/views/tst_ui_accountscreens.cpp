@@ -333,7 +333,8 @@ void TestUiAccountScreens::registrationByTypingAndTheProfile()
     QCOMPARE(view->currentState(), QStringLiteral("normal"));
     QTRY_COMPARE(part("btnCadastrar")->property("text").toString(), qtTrId("FORM_BOTAO_SALVAR"));
     QCOMPARE(part("title")->property("text").toString(), qtTrId("MENU_BUTTON_2"));
-    QCOMPARE(part("userLogin")->property("text").toString(), QStringLiteral("Rita Sousa"));
+    // The saved values come with the profile's answer, which fills every field at once.
+    QTRY_COMPARE(part("userLogin")->property("text").toString(), QStringLiteral("Rita Sousa"));
     QCOMPARE(part("userEmail")->property("text").toString(), QStringLiteral("rita@example.com"));
     QCOMPARE(part("userNasc")->property("text").toString(), chosen.toString(QStringLiteral("dd/MM/yyyy")));
     QVERIFY(!part("userEmail")->isEnabled());
