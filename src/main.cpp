@@ -9,6 +9,7 @@
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
+#include "platform/adclient.h"
 #include "platform/appsettings.h"
 #include "platform/facebookclient.h"
 #include "platform/credentialstore.h"
@@ -61,6 +62,9 @@ int main(int argc, char *argv[])
 
     // The application object comes before the engine, so that no binding outlives it.
     DesktopDeviceServices device;
+    // Supported only with an ad unit set: the banner is then drawn as a strip that says it stands in.
+    DesktopAdClient ads(AppSettings::current().value(QStringLiteral("adUnitId")));
+    AdClient::setInstance(&ads);
     quelvo application(&device);
     HTTPServiceOrvani::setHost(&application);
     PopupManager::instance()->setBackKeyRouter(&application.backKeyRouter());

@@ -296,6 +296,14 @@ void ViewNavigator::setHeight(qreal height)
     emit heightChanged();
 }
 
+void ViewNavigator::setActionBarStyle(const QString &style, const QString &value)
+{
+    if (style != QLatin1String("skinClass") || value == m_actionBarSkinClass)
+        return;
+    m_actionBarSkinClass = value;
+    emit actionBarSkinClassChanged();
+}
+
 void ViewNavigator::setHostAttached(bool attached)
 {
     if (attached == m_hostAttached)

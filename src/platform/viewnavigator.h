@@ -45,6 +45,8 @@ class ViewNavigator : public QObject
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY heightChanged)
     Q_PROPERTY(bool hostAttached READ hostAttached WRITE setHostAttached NOTIFY hostAttachedChanged)
+    // The "skinClass" style of the shared action bar: the skin's name, empty for the style sheet's look.
+    Q_PROPERTY(QString actionBarSkinClass READ actionBarSkinClass NOTIFY actionBarSkinClassChanged)
 public:
     // The transition argument of the navigation calls.
     enum Transition { DefaultTransition, NoTransition };
@@ -97,6 +99,9 @@ public:
     void setHeight(qreal height);
 
     bool hostAttached() const { return m_hostAttached; }
+    // Styles of the one action bar of every view on this stack; "skinClass" is the only one.
+    void setActionBarStyle(const QString &style, const QString &value);
+    QString actionBarSkinClass() const { return m_actionBarSkinClass; }
     void setHostAttached(bool attached);
     Q_INVOKABLE QUrl layoutUrl(View *view) const;
     // Deletes a retired view (later); the host calls it once the view's item is gone.
@@ -113,6 +118,7 @@ signals:
     void widthChanged();
     void heightChanged();
     void hostAttachedChanged();
+    void actionBarSkinClassChanged();
     // A view became the top of the stack (after every push and pop); emitted before a newly made
     // view's creationComplete() and before it is activated.
     void viewAdded(View *view);
@@ -161,6 +167,7 @@ private:
     QList<QObject *> m_actionContent;
     qreal m_width = 0;
     qreal m_height = 0;
+    QString m_actionBarSkinClass;
     bool m_hostAttached = false;
     QList<QPointer<View>> m_retired;
     QList<QPointer<View>> m_awaitingHost;

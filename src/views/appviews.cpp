@@ -39,7 +39,7 @@ void registerAppViews()
     using Retention = ViewRegistry::Retention;
     ViewRegistry &registry = ViewRegistry::instance();
     registry.setLayoutBase(QUrl(QStringLiteral("qrc:/Quelvo/Ui/")));
-    add<ViewQuelvoHome>(registry, kViewQuelvoHome);
+    add<ViewQuelvoHome>(registry, kViewQuelvoHome, Retention::KeepAlive);
     add<ViewVelisaTutorial>(registry, kViewVelisaTutorial);
     add<ViewVelisaFotos>(registry, kViewVelisaFotos, Retention::KeepAlive);
     add<ViewTampa>(registry, kViewTampa);

@@ -224,6 +224,7 @@ ContentServer::ContentServer(QObject *parent) : QObject(parent), m_server(new QT
     m_feeds.install(*this);
     m_ads.install(*this);
     videoplayerpages::install(*this);
+    m_home.install(*this);
 }
 
 ContentServer::~ContentServer()

@@ -14,6 +14,7 @@
 #include "contentrequest.h"
 #include "defaultactions.h"
 #include "feedactions.h"
+#include "homeactions.h"
 #include "interactionactions.h"
 #include "medialogaction.h"
 #include "postpageaction.h"
@@ -124,8 +125,9 @@ public:
 
     // Comes with the handlers for "checarDispositivo", "termos", "registerpush", "userLogin", "loginFace",
     // "userRecuperarSenha", the interactions ("curtir", "salvar", "comentar", "enviardenuncia"), the blog
-    // pictures, the media-view log ("logMidias") and the two feeds ("fotos2", "videos"), and with the
-    // interstitial ad server's call, pages and counters (AdActions); checks the common suffix.
+    // pictures, the media-view log ("logMidias"), the two feeds ("fotos2", "videos"), the home grid, the bloggers
+    // list, their favourites and the tutorial, and with the interstitial ad server's call, pages and counters
+    // (AdActions); checks the common suffix.
     explicit ContentServer(QObject *parent = nullptr);
     ~ContentServer() override;
 
@@ -180,6 +182,7 @@ public:
     FeedActions &feeds() { return m_feeds; }
     // The interstitial ad server, its pages and its counters.
     AdActions &ads() { return m_ads; }
+    HomeActions &home() { return m_home; }
 
     // The body of Behaviour::Malformed.
     static QByteArray malformedBody();
@@ -226,6 +229,7 @@ private:
     QList<QPair<QRegularExpression, PathHandler>> m_pathHandlers;
     MediaLogAction m_mediaLog;
     PostPageAction m_postPage;
+    HomeActions m_home;
     qint64 m_lastEndlessBytes = -1;
     FeedActions m_feeds;
     AdActions m_ads;
