@@ -54,9 +54,10 @@ class TestUiShell : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    // First: the splash is still up.
+    void overlayAndSplash();
     void windowShowsTheActiveView();
     void firstRequestReportsTheWindow();
-    void overlayAndSplash();
     void splashCountsFromTheFirstFrame();
     void splashStaysItsMinimumTime();
     void everyViewClassHasItsLayout();
@@ -123,30 +124,37 @@ void TestUiShell::windowShowsTheActiveView()
     m_app->mainvn()->pushView(kViewVelisaTutorial);
     QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewVelisaTutorial);
     QTRY_VERIFY(item("btnVoltar")->isVisible());
-    QTRY_VERIFY(homeItem.isNull()); // the covered screen's layout goes once its transition has ended
+    QPointer<QQuickItem> tutorialItem = shownItem();
+    m_app->mainvn()->pushView(kViewSobre);
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewSobre);
+    QTRY_VERIFY(tutorialItem.isNull()); // a covered screen's layout goes once its transition has ended
+    QVERIFY(!homeItem.isNull());        // the home screen is kept under the others
 
     m_app->btnVoltar_clickHandler();
-    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewQuelvoHome);
+    QTRY_COMPARE(shownItem()->property("view").value<View *>()->className(), kViewVelisaTutorial);
+    m_app->btnVoltar_clickHandler();
+    QTRY_COMPARE(shownItem(), homeItem.data());
     QTRY_VERIFY(!item("btnVoltar")->isVisible());
 }
 
-// The device check of creation complete is the run's first request; like every later one it
-// carries the whole common suffix, screen and locale keys included.
+// The run's first requests (the first screen's load and the device check of creation complete)
+// carry, like every later one, the whole common suffix, screen and locale keys included.
 void TestUiShell::firstRequestReportsTheWindow()
 {
     QVERIFY(m_server.waitForRequest(QStringLiteral("checarDispositivo")));
-    const ContentRequest first = m_server.requests().first();
-    QCOMPARE(first.action, QStringLiteral("checarDispositivo"));
-    QVERIFY2(first.suffixProblem.isEmpty(), qPrintable(first.suffixProblem));
-    const QStringList keys = first.keys();
-    const QStringList screen = {"width_cel", "height_cel",      "dpi_app",  "dpi_runtime",
-                                "dpiapp",    "estou_no_velisa", "meuidioma"};
-    const qsizetype at = keys.indexOf(QStringLiteral("width_cel"));
-    QVERIFY(at > 0);
-    QCOMPARE(keys.mid(at, screen.size()), screen);
-    QCOMPARE(first.value("width_cel"), QStringLiteral("480"));
-    QCOMPARE(first.value("height_cel"), QStringLiteral("800"));
-    QCOMPARE(first.value("meuidioma"), QStringLiteral("pt_BR"));
+    for (const ContentRequest &first :
+         {m_server.requests().first(), m_server.requests(QStringLiteral("checarDispositivo")).first()}) {
+        QVERIFY2(first.suffixProblem.isEmpty(), qPrintable(first.suffixProblem));
+        const QStringList keys = first.keys();
+        const QStringList screen = {"width_cel", "height_cel",      "dpi_app",  "dpi_runtime",
+                                    "dpiapp",    "estou_no_velisa", "meuidioma"};
+        const qsizetype at = keys.indexOf(QStringLiteral("width_cel"));
+        QVERIFY(at > 0);
+        QCOMPARE(keys.mid(at, screen.size()), screen);
+        QCOMPARE(first.value("width_cel"), QStringLiteral("480"));
+        QCOMPARE(first.value("height_cel"), QStringLiteral("800"));
+        QCOMPARE(first.value("meuidioma"), QStringLiteral("pt_BR"));
+    }
 }
 
 void TestUiShell::overlayAndSplash()
