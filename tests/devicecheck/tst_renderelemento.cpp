@@ -99,6 +99,8 @@ void TestRenderElemento::startApp()
 void TestRenderElemento::waitForChecks(int count)
 {
     QVERIFY(m_server->waitForRequest("checarDispositivo", 5000, count));
+    // The home screen's first load may end the check phase before the check's own answer is in.
+    QTRY_COMPARE(RenderElemento::dataSourceDispositivo()->requestsUnderWay(), 0);
     // The answer is handled once the service has hidden the overlay after it.
     QTRY_VERIFY(!JoomlaUtils::isCheckVersao() || RenderElemento::dataSourceDispositivo()->internetBugou());
     QCoreApplication::processEvents();
@@ -245,6 +247,9 @@ void TestRenderElemento::failedCheckKeepsTheSwitchesAndCannotBeCancelled()
 {
     QFETCH(Behaviour, behaviour);
     m_server->script("checarDispositivo", behaviour);
+    // Nothing else answers meanwhile: a good answer of the home screen's first load would end the
+    // check phase. The held load is never released; the app's end aborts it.
+    m_server->script("ListarNoticiasBlogueiras", Behaviour::held());
     startApp();
     QTRY_COMPARE(PopupManager::instance()->open<AlertRetryNoCancel>().size(), 1);
     QVERIFY(JoomlaUtils::isCheckVersao());

@@ -376,7 +376,8 @@ void TestAccountScreens::acceptedLoginCountsAfterTheScreenHasGone()
             QTRY_VERIFY(JoomlaUtils::isUserLogged());
             QCOMPARE(m_menuBuilds, 1);
         }
-        QVERIFY(!m_app->popupWaiting());
+        // The overlay goes once the home screen that the login led to has its grid.
+        QTRY_VERIFY(!m_app->popupWaiting());
         cleanup();
         init();
     }
