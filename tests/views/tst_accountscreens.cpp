@@ -124,6 +124,8 @@ void TestAccountScreens::start(const QStringList &stack, bool answerTheDeviceChe
     if (answerTheDeviceCheck) {
         RenderElemento::init();
         QTRY_VERIFY(RenderElemento::switchValue(RenderElemento::Login) != -1);
+        // The check's answer rebuilds the menu once, maybe after the first screen's load has come in.
+        QTRY_VERIFY(m_menuBuilds >= 1);
     }
     m_menuBuilds = 0;
 }
