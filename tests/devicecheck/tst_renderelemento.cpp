@@ -2,6 +2,7 @@
 #include "appstate.h"
 #include "contentserver.h"
 #include "components/kesto/dialog/alertretry.h"
+#include "components/kesto/http_request/httpserviceorvani.h"
 #include "components/renderelemento.h"
 #include "events/appevents.h"
 #include "platform/credentialstore.h"
@@ -52,6 +53,7 @@ private:
     RecordingDeviceServices m_device;
     std::unique_ptr<quelvo> m_app;
     QStringList m_events;
+    int m_checkAnswers = 0;
 };
 
 void TestRenderElemento::initTestCase()
@@ -94,13 +96,16 @@ void TestRenderElemento::startApp()
     connect(m_app.get(), &quelvo::deviceCheckRequested, this, [] { RenderElemento::init(); });
     m_app->start();
     flush();
+    m_checkAnswers = 0;
+    if (HTTPServiceOrvani *check = RenderElemento::dataSourceDispositivo())
+        check->onResult(this, [this](const QVariant &) { ++m_checkAnswers; });
 }
 
 void TestRenderElemento::waitForChecks(int count)
 {
     QVERIFY(m_server->waitForRequest("checarDispositivo", 5000, count));
     // The home screen's first load may end the check phase before the check's own answer is in.
-    QTRY_COMPARE(RenderElemento::dataSourceDispositivo()->requestsUnderWay(), 0);
+    QTRY_VERIFY(m_checkAnswers >= count || RenderElemento::dataSourceDispositivo()->internetBugou());
     // The answer is handled once the service has hidden the overlay after it.
     QTRY_VERIFY(!JoomlaUtils::isCheckVersao() || RenderElemento::dataSourceDispositivo()->internetBugou());
     QCoreApplication::processEvents();
