@@ -17,6 +17,6 @@ please check your internet access.</translation></message>
     <message id="BOTAO_FAVORITAR"><source>BOTAO_FAVORITAR</source><translation>Mark blogger as favourite</translation></message>
     <message id="ABRIR_POST"><source>ABRIR_POST</source><translation>Open post</translation></message>
     <message id="FECHAR_TUTORIAL"><source>FECHAR_TUTORIAL</source><translation>Close tutorial</translation></message>
-    <message id="ANUNCIO_SUBSTITUTO"><source>ANUNCIO_SUBSTITUTO</source><translation>Ad space (stand-in: no ad service on this machine)</translation></message>
+    <message id="ANUNCIO_SUBSTITUTO"><source>ANUNCIO_SUBSTITUTO</source><translation>Ad stand-in: no ad service on this machine</translation></message>
 </context>
 </TS>

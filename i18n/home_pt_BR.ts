@@ -17,6 +17,6 @@ por favor, verifique seu acesso à internet.</translation></message>
     <message id="BOTAO_FAVORITAR"><source>BOTAO_FAVORITAR</source><translation>Favoritar blogueira</translation></message>
     <message id="ABRIR_POST"><source>ABRIR_POST</source><translation>Abrir post</translation></message>
     <message id="FECHAR_TUTORIAL"><source>FECHAR_TUTORIAL</source><translation>Fechar tutorial</translation></message>
-    <message id="ANUNCIO_SUBSTITUTO"><source>ANUNCIO_SUBSTITUTO</source><translation>Espaço de anúncio (substituto: sem serviço de anúncios nesta máquina)</translation></message>
+    <message id="ANUNCIO_SUBSTITUTO"><source>ANUNCIO_SUBSTITUTO</source><translation>Anúncio substituto: sem serviço de anúncios aqui</translation></message>
 </context>
 </TS>

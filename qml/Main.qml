@@ -49,6 +49,20 @@ Window {
         height: visible ? window.barHeight : 0
         color: Theme.getAppBackgroundColor
 
+        // The skin that a screen set on the bar, kept for every later screen; until one does, the
+        // bar keeps the page colour.
+        Loader {
+            id: actionBarSkin
+            objectName: "actionBarSkin"
+            anchors.fill: parent
+            active: Core.Quelvo.mainvn.actionBarSkinClass === "SkinActionBarDefault"
+            sourceComponent: SkinActionBarDefault {
+                hasNavigation: Core.Quelvo.mainvn.navigationContent.length > 0
+                hasAction: Core.Quelvo.mainvn.actionContent.length > 0
+                hasTitleContent: Core.Quelvo.mainvn.titleContent.length > 0
+            }
+        }
+
         Item {
             id: btnMenu
             objectName: "btnMenu"
@@ -202,6 +216,30 @@ Window {
         objectName: "mainvn"
         anchors { left: parent.left; right: parent.right; top: actionBar.bottom; bottom: parent.bottom }
         navigator: Core.Quelvo.mainvn
+    }
+
+    // The smart banner at the bottom centre, over the screens and under the side menu. Where no ad
+    // service runs, a plain strip says that it stands in for one.
+    Rectangle {
+        id: smartBanner
+        objectName: "smartBanner"
+        z: 2.5
+        visible: Core.AdClient.bannerVisible
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: parent.width
+        height: Core.AdClient.bannerHeight
+        color: Theme.adStandInBackground
+        border.color: Theme.adStandInBorder
+
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: qsTrId("ANUNCIO_SUBSTITUTO")
+            color: Theme.adStandInInk
+            font.pixelSize: 18
+        }
     }
 
     // The interstitial ad banners' web views, over the action bar and the screens and under the

@@ -182,4 +182,23 @@ QtObject {
     readonly property color choiceRing: fieldBorder
     readonly property color choiceMark: accent
     readonly property color calloutBackground: getAppBackgroundColor
+
+    // The home grid: its page colour, the cards of its tiles, the gap between tiles, the height of a
+    // tile's caption (the blogger's name and the star) and the note of an empty grid.
+    readonly property color homePageBackground: "#aa832d"
+    readonly property color homeTileCard: getAppBackgroundColor
+    readonly property real homeGridGap: 12
+    readonly property real homeTileCaptionHeight: 64
+    readonly property color homeNoteInk: getFontColorForDarkPages
+    // A tile's cell in a grid of that width: two to a row, inside a margin of half a gap.
+    function homeTileWidth(gridWidth: real): real {
+        return Math.floor((gridWidth - homeGridGap) / 2)
+    }
+    function homeTileHeight(gridWidth: real): real {
+        return homeTileWidth(gridWidth) + homeTileCaptionHeight + homeGridGap
+    }
+    // The strip that stands in for the smart banner where no ad service runs.
+    readonly property color adStandInBackground: "#3c3c3c"
+    readonly property color adStandInBorder: "#5a5a5a"
+    readonly property color adStandInInk: "#f2f2f2"
 }

@@ -265,6 +265,9 @@ void ViewUsuarioCadastro::setSexualidade(const QString &option)
 
 void ViewUsuarioCadastro::creationComplete()
 {
+    // The shared action bar wears the default skin from now on.
+    if (quelvo *app = quelvo::instance())
+        app->mainvn()->setActionBarStyle(QStringLiteral("skinClass"), QStringLiteral("SkinActionBarDefault"));
     m_userLogin->setText(m_userLogintxt);
     m_userEmail->setText(m_userEmailtxt);
     m_userNasc->setText(m_userNasctxt);

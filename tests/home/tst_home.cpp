@@ -69,6 +69,7 @@ private slots:
     void failedBannerCallsLeaveTheFlag();
     void backButtonNeedsThreeViews_data();
     void backButtonNeedsThreeViews();
+    void registrationSetsTheBarSkinToo();
 
 private:
     void startWithStack(const QStringList &stack);
@@ -462,6 +463,18 @@ void TestHome::backButtonNeedsThreeViews()
     QCOMPARE(m_app->mainvn()->actionBarSkinClass(), "SkinActionBarDefault");
     // The skin stays for the screens that follow.
     m_app->mainvn()->pushView(kViewVelisaFotos);
+    flush();
+    QCOMPARE(m_app->mainvn()->actionBarSkinClass(), "SkinActionBarDefault");
+}
+
+void TestHome::registrationSetsTheBarSkinToo()
+{
+    startWithStack({kViewVelisaTutorial});
+    QCOMPARE(m_app->mainvn()->actionBarSkinClass(), QString());
+    m_app->mainvn()->pushView(kViewUsuarioCadastro);
+    flush();
+    QCOMPARE(m_app->mainvn()->actionBarSkinClass(), "SkinActionBarDefault");
+    m_app->mainvn()->popView();
     flush();
     QCOMPARE(m_app->mainvn()->actionBarSkinClass(), "SkinActionBarDefault");
 }

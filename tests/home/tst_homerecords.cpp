@@ -252,7 +252,7 @@ void TestHomeRecords::modelsUpdateRowsWithoutReset()
     QCOMPARE(resets.size(), 0);
     const QHash<int, QByteArray> roles = model.roleNames();
     for (const char *name :
-         {"id", "id_blogueira", "NoticiaPic", "BlogueiraPic", "nomeDaBlogueira", "favorita", "isVideo"})
+         {"id", "id_blogueira", "noticiaPic", "blogueiraPic", "nomeDaBlogueira", "favorita", "isVideo"})
         QVERIFY2(roles.values().contains(name), name);
 }
 

@@ -190,8 +190,11 @@ void TestUiScreens::mainScreensShowTheProfilesColours_data()
     QTest::addColumn<bool>("velisa");
     QTest::addColumn<QString>("home");
     QTest::addColumn<QColor>("lid");
-    QTest::newRow("network") << false << QString(kViewQuelvoHome) << QColor(0xFFFFFF);
-    QTest::newRow("personality") << true << QString(kViewVelisaFotos) << QColor(0xF1EEE7);
+    // The network's home gives the action bar its default skin and has a page colour of its own; the
+    // personality's photo feed keeps the bar of the style sheet and the profile's page colour.
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("network") << false << QString(kViewQuelvoHome) << QColor(0xFFFFFF) << true;
+    QTest::newRow("personality") << true << QString(kViewVelisaFotos) << QColor(0xF1EEE7) << false;
 }
 
 void TestUiScreens::mainScreensShowTheProfilesColours()
@@ -199,6 +202,7 @@ void TestUiScreens::mainScreensShowTheProfilesColours()
     QFETCH(bool, velisa);
     QFETCH(QString, home);
     QFETCH(QColor, lid);
+    QFETCH(bool, skinned);
     m_edition = QString::fromLatin1(QTest::currentDataTag());
     startShell(velisa);
     QTRY_COMPARE(m_app->mainvn()->activeView()->className(), home);
@@ -208,9 +212,11 @@ void TestUiScreens::mainScreensShowTheProfilesColours()
     const QColor page = profileColour(LayoutUtils::getAppBackgroundColor());
     QQuickItem *shown = item("mainvn")->property("currentItem").value<QQuickItem *>();
     QTRY_VERIFY(shown);
+    const QColor bar = skinned ? profileColour(LayoutUtils::getActionBarBackgroundDefaultColor()) : page;
+    const QColor homePage = skinned ? QColor(0xAA832D) : page;
     expectScreen(QStringLiteral("home"), {
-                                             {item("actionBar"), {0.25, 0.5}, {}, page, "action bar"},
-                                             {shown, {0, 0.97}, {8, 0}, page, "page"},
+                                             {item("actionBar"), {0.25, 0.5}, {}, bar, "action bar"},
+                                             {shown, {0, 0.97}, {8, 0}, homePage, "page"},
                                          });
     if (QTest::currentTestFailed())
         return; // the later waits would not wait

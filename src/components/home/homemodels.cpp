@@ -30,12 +30,13 @@ QVariant TileModel::data(const QModelIndex &index, int role) const
     }
 }
 
+// Role names are the delegates' property names, which QML wants in lower case at the start.
 QHash<int, QByteArray> TileModel::roleNames() const
 {
     return {{IdRole, "id"},
             {IdBlogueiraRole, "id_blogueira"},
-            {NoticiaPicRole, "NoticiaPic"},
-            {BlogueiraPicRole, "BlogueiraPic"},
+            {NoticiaPicRole, "noticiaPic"},
+            {BlogueiraPicRole, "blogueiraPic"},
             {NomeDaBlogueiraRole, "nomeDaBlogueira"},
             {FavoritaRole, "favorita"},
             {DataPublicacaoRole, "dataPublicacao"},
@@ -81,7 +82,7 @@ QVariant BloggerModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> BloggerModel::roleNames() const
 {
     return {{IdRole, "id"},
-            {BlogueiraPicRole, "BlogueiraPic"},
+            {BlogueiraPicRole, "blogueiraPic"},
             {NomeDaBlogueiraRole, "nomeDaBlogueira"},
             {FavoritaRole, "favorita"},
             {DataPublicacaoRole, "dataPublicacao"}};
