@@ -34,6 +34,7 @@
 #include "contentserver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -70,10 +71,24 @@ qint64 monotonicMs()
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+// The shown items of that name in the visual tree under an item (delegates have no object parent).
+void collect(QQuickItem *under, const QString &name, QList<QQuickItem *> *found)
+{
+    const QList<QQuickItem *> children = under->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found->append(child);
+        collect(child, name, found);
+    }
+}
+
 // Whether every picture item named `name` under root that lies in the window's area is ready.
 bool picturesInViewReady(QQuickItem *root, const QString &name, int *count)
 {
-    const QList<QQuickItem *> items = root->findChildren<QQuickItem *>(name);
+    QList<QQuickItem *> items;
+    collect(root, name, &items);
     const QRectF area(0, 0, root->window()->width(), root->window()->height());
     int ready = 0;
     for (QQuickItem *item : items) {
@@ -237,6 +252,10 @@ ChildResult runChild(const QString &mode, const QString &base, const QString &ho
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    QDir().mkpath(home + QStringLiteral("/run"));
+    QFile::setPermissions(home + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
     child.setProcessEnvironment(env);
     QEventLoop loop;
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -342,7 +361,8 @@ int orchestrate(int argc, char **argv, int repeat)
     out << QStringLiteral("\napp / floor: time %1x (target 1.5x), peak memory %2x (target 1.5x)\n")
                .arg(appMs / floorMs, 0, 'f', 2)
                .arg(double(appPeak) / floorPeak, 0, 'f', 2);
-    out << QStringLiteral("app: splash gone after %1 ms (it stays at least 1000 ms)\n").arg(median(splashTimes), 0, 'f', 0);
+    out << QStringLiteral("app: splash gone after %1 ms (it stays at least 1000 ms)\n")
+               .arg(median(splashTimes), 0, 'f', 0);
     out << QStringLiteral("200-tile answer to the grid's model: %1 ms (target under 10 ms)\n")
                .arg(bigAnswerToModelMs(server, 21), 0, 'f', 2);
     return 0;
