@@ -37,6 +37,7 @@ class TestHomeActions : public QObject
     Q_OBJECT
 private slots:
     void favouritesAreKeptPerUser();
+    void everyTileHasOneOfTheBloggers();
     void searchesKeepTheirTextAndMatchNames_data();
     void searchesKeepTheirTextAndMatchNames();
     void tutorialPicturesFollowEditionAndLanguage_data();
@@ -62,6 +63,21 @@ void TestHomeActions::favouritesAreKeptPerUser()
     QCOMPARE(recordValue(anonymous, "success"), "0");
     QVERIFY(!home.isFavourite("", "6"));
     QCOMPARE(column(home.listarNoticias(request("userLogged=0&isVideo=0")), "id").size(), 20);
+}
+
+void TestHomeActions::everyTileHasOneOfTheBloggers()
+{
+    HomeActions home;
+    const QStringList bloggers = column(home.listarBlogueiras(request({})), "id");
+    const ContentAnswer grid = home.listarNoticias(request("userLogged=0&isVideo=0"));
+    const QStringList ids = column(grid, "id_blogueira");
+    const QStringList names = column(grid, "nomeDaBlogueira");
+    QCOMPARE(ids.size(), 20);
+    for (int i = 0; i < ids.size(); ++i) {
+        QVERIFY2(bloggers.contains(ids.at(i)), qPrintable(QString::number(i)));
+        QVERIFY(!names.at(i).trimmed().isEmpty());
+    }
+    QCOMPARE(column(grid, "isVideo").count("1"), 3);
 }
 
 void TestHomeActions::searchesKeepTheirTextAndMatchNames_data()

@@ -59,7 +59,7 @@ void HomeActions::reset()
         const int index = i < 17 ? i : i + 7;
         Tile tile;
         tile.id = QString::number(501 + index);
-        tile.idBlogueira = QString(QLatin1Char(kTileBloggers[index]));
+        tile.idBlogueira = QString(QLatin1Char(kTileBloggers[index % (sizeof(kTileBloggers) - 1)]));
         tile.date = QStringLiteral("2024-05-%1").arg(28 - i, 2, 10, QLatin1Char('0'));
         tile.isVideo = i >= 17;
         m_tiles << tile;
