@@ -76,6 +76,9 @@ void TestImageOrvani::cleanup()
 {
     ContentCache::setDeadline(ContentCache::kDeadlineMs);
     ImageCache::setBaseUrl(QUrl());
+    // Pictures a test left loading end while its server is there: once it has gone, a download
+    // still to connect would reach whatever listens on that port next and could stay for ever.
+    QVERIFY(quelvotest::pictureDownloadsEnded());
     m_server.reset();
 }
 
