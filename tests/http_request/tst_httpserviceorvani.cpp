@@ -97,6 +97,7 @@ private slots:
     void givenUpServiceGoesAndIsNotSentAgain_data();
     void givenUpServiceGoesAndIsNotSentAgain();
     void failedServiceGoesWithItsHost();
+    void faultWithoutAHostKeepsNothingAlive();
     void abortedRequestsLetTheServiceGo();
     void refusesPlainHttpElsewhere();
     void bodyIsCutOffAtTheSizeLimit_data();
@@ -631,6 +632,30 @@ void TestHttpServiceOrvani::failedServiceGoesWithItsHost()
     QVERIFY(waitForAnswers(heldCaller.results, 1));
     QVERIFY(!held->internetBugou());
     HTTPServiceOrvani::setHost(nullptr);
+}
+
+void TestHttpServiceOrvani::faultWithoutAHostKeepsNothingAlive()
+{
+    // A fault that comes with no host set (the app has gone while the request was under way): no
+    // try-again can come, so the service does not stand failed and goes with its last owner.
+    HTTPServiceOrvani::setHost(nullptr);
+    m_server->enqueue("termos", Behaviour::http500());
+    CallerCounts caller;
+    QPointer<HTTPServiceOrvani> watch;
+    {
+        auto s = service("termos");
+        watch = s.data();
+        caller.watch(s.data());
+        QVERIFY(s->send() != 0);
+    }
+    QVERIFY(waitForAnswers(caller.faults, 1));
+    QVERIFY(m_host->dialogs.isEmpty());
+    QVERIFY(QTest::qWaitFor(
+        [&watch] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return watch.isNull();
+        },
+        10000));
 }
 
 void TestHttpServiceOrvani::abortedRequestsLetTheServiceGo()

@@ -190,6 +190,10 @@ void HTTPServiceOrvani::failure()
             s_host->openRetryDialog(JoomlaUtils::isCheckVersao() ? RequestServiceHost::RetryDialog::NoCancel
                                                                  : RequestServiceHost::RetryDialog::Cancellable);
     }
+    // Without a host no try-again can come (a fault that arrives once the app has gone, say): the
+    // service stands failed only while it has told a host, and otherwise keeps nothing alive.
+    if (!s_host)
+        return;
     if (!m_failed) {
         m_keepAliveWhileFailed = sharedFromThis();
         s_standingFailed.insert(this);
