@@ -51,7 +51,7 @@ public:
     Q_INVOKABLE void loadingChanged(const QUrl &url, int status);
 
     // How long after the user's press on the view a clicked link counts as the user's.
-    static constexpr int kUserGestureMs = 1000;
+    static constexpr int kUserGestureMs = 3000;
 
 protected:
     // Presses on the view, seen on its window: tapped(), and the start of a user gesture.

@@ -149,6 +149,9 @@ void TestWebEngineBanner::aLinkTheUserClicks()
     QJsonObject ad = m_server->ads().defaultAd();
     ad.remove(QStringLiteral("clickUrl"));
     m_server->ads().enqueueAd(ad);
+    // The page's own script redirect would race with the click on a busy machine: a navigation
+    // that soon after the press counts as the user's. That redirect has its own case above.
+    m_server->ads().setPageRedirects(false);
     startBanner();
     QSignalSpy complete(m_banner.get(), &Banner::complete);
     QVERIFY(complete.wait(kWaitMs));

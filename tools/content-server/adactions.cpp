@@ -46,9 +46,11 @@ void AdActions::install(ContentServer &server)
                                           "Loja segura</a>")
                                .arg(o)
                                .arg(m_server->port()),
-                           QStringLiteral("<script>setTimeout(function(){location.href=\"%1%2\";},%3);</script>")
-                               .arg(o, QString::fromLatin1(kPage2Path))
-                               .arg(kRedirectMs)));
+                           m_pageRedirects
+                               ? QStringLiteral("<script>setTimeout(function(){location.href=\"%1%2\";},%3);</script>")
+                                     .arg(o, QString::fromLatin1(kPage2Path))
+                                     .arg(kRedirectMs)
+                               : QString()));
     });
     server.addPathHandler(QStringLiteral("/ad/page2\\.html"), [](const ContentRequest &, const QStringList &) {
         return page(adPage(QStringLiteral("Oferta"), QStringLiteral("<p>Frete gr\u00e1tis hoje</p>")));
@@ -122,4 +124,5 @@ void AdActions::reset()
 {
     m_queue.clear();
     m_calls.clear();
+    m_pageRedirects = true;
 }

@@ -42,7 +42,9 @@ public:
     QList<Call> calls() const { return m_calls; }
     int impressions() const;
     int clicks() const;
-    // Back to the default ad, no calls.
+    // Whether /ad/page1.html carries its script redirect (it does until told otherwise).
+    void setPageRedirects(bool on) { m_pageRedirects = on; }
+    // Back to the default ad, no calls, the page's redirect on.
     void reset();
 
 private:
@@ -52,4 +54,5 @@ private:
     ContentServer *m_server = nullptr;
     QList<ContentAnswer> m_queue;
     QList<Call> m_calls;
+    bool m_pageRedirects = true;
 };
