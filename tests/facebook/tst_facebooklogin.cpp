@@ -124,6 +124,9 @@ void TestFacebookLogin::startApp()
     m_app->start();
     flush();
     QCOMPARE(stack(), QStringList{kViewQuelvoHome});
+    // The home screen's first load comes and goes with its waiting overlay before the test's own.
+    QVERIFY(m_server->waitForRequest("ListarNoticiasBlogueiras"));
+    QTRY_VERIFY(!m_app->popupWaiting());
     // The device check answers first: the side menu built after a login then asks for it no more.
     RenderElemento::init();
     QTRY_VERIFY(RenderElemento::switchValue(RenderElemento::Invite) != -1);
