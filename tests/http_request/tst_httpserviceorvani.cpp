@@ -98,6 +98,7 @@ private slots:
     void givenUpServiceGoesAndIsNotSentAgain();
     void failedServiceGoesWithItsHost();
     void faultWithoutAHostKeepsNothingAlive();
+    void requestUnderWayGoesWithItsHost();
     void abortedRequestsLetTheServiceGo();
     void refusesPlainHttpElsewhere();
     void bodyIsCutOffAtTheSizeLimit_data();
@@ -656,6 +657,43 @@ void TestHttpServiceOrvani::faultWithoutAHostKeepsNothingAlive()
             return watch.isNull();
         },
         10000));
+}
+
+// Requests under way when their host goes (the app ends, say) end without an answer: a service
+// whose owner has gone goes too, and one still held sends afresh.
+void TestHttpServiceOrvani::requestUnderWayGoesWithItsHost()
+{
+    m_server->script("termos", Behaviour::held());
+    m_server->script("userLogin", Behaviour::held());
+    QPointer<HTTPServiceOrvani> ownerless;
+    {
+        auto s = service("termos");
+        ownerless = s.data();
+        QVERIFY(s->send() != 0);
+    }
+    CallerCounts holder;
+    auto held = service("userLogin");
+    holder.watch(held.data());
+    QVERIFY(held->send() != 0);
+    QVERIFY(m_server->waitForRequest("termos"));
+    QVERIFY(m_server->waitForRequest("userLogin"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ownerless); // under way
+
+    HTTPServiceOrvani::setHost(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ownerless.isNull());
+    QCOMPARE(held->requestsUnderWay(), 0);
+
+    // Only the later request's answer comes.
+    m_server->script("userLogin", Behaviour::normal());
+    m_server->release("userLogin");
+    m_server->release("termos");
+    QVERIFY(held->send() != 0);
+    QVERIFY(waitForAnswers(holder.results, 1));
+    QCoreApplication::processEvents();
+    QCOMPARE(holder.results, 1);
+    QCOMPARE(holder.faults, 0);
 }
 
 void TestHttpServiceOrvani::abortedRequestsLetTheServiceGo()

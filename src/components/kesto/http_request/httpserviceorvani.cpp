@@ -10,6 +10,8 @@
 static RequestServiceHost *s_host = nullptr;
 // The services that stand failed and keep themselves alive for the host's try-again.
 static QSet<HTTPServiceOrvani *> s_standingFailed;
+// The services that keep themselves alive for their requests under way.
+static QSet<HTTPServiceOrvani *> s_keptUnderWay;
 
 void HTTPServiceOrvani::setHost(RequestServiceHost *host)
 {
@@ -26,6 +28,16 @@ void HTTPServiceOrvani::setHost(RequestServiceHost *host)
         service->m_listeningForRetry = false;
         service->m_failed = false;
         released << std::move(service->m_keepAliveWhileFailed);
+    }
+    // The requests still under way end with the host too (the app ends, a test ends): no loop may
+    // come back to bring their answers, and they would keep their services for ever, or leave
+    // them to go at program exit, after the network has gone. Their services then live as long
+    // as their owners hold them.
+    if (s_host) {
+        for (HTTPServiceOrvani *service : std::exchange(s_keptUnderWay, {})) {
+            released << service->sharedFromThis();
+            service->abortRequests();
+        }
     }
     s_host = host;
     // The released references go on return; the deleter waits for the event loop.
@@ -57,6 +69,7 @@ HTTPServiceOrvani::HTTPServiceOrvani(QString rootUrl, QString destination)
 HTTPServiceOrvani::~HTTPServiceOrvani()
 {
     s_standingFailed.remove(this);
+    s_keptUnderWay.remove(this);
     if (s_host && m_listeningForRetry)
         s_host->appEvents().removeEventListeners(AppEvents::kInternetTentarNovamente, this);
 }
@@ -80,8 +93,11 @@ quint64 HTTPServiceOrvani::send(const std::optional<QVariantMap> &parameters)
     m_lastSendParameters = parameters.value_or(m_defaultParameters);
     attachOwnHandlers();
     const quint64 token = sendRequest(m_lastSent);
-    if (m_underWay++ == 0)
+    ++m_underWay;
+    if (!m_keepAliveWhileUnderWay) {
         m_keepAliveWhileUnderWay = sharedFromThis();
+        s_keptUnderWay.insert(this);
+    }
     return token;
 }
 
@@ -102,6 +118,7 @@ void HTTPServiceOrvani::abortRequests()
 {
     HttpGetService::abortRequests();
     m_underWay = 0;
+    s_keptUnderWay.remove(this);
     m_keepAliveWhileUnderWay.reset(); // the deleter waits for the event loop, as after an answer
 }
 
@@ -109,8 +126,10 @@ void HTTPServiceOrvani::answered()
 {
     // Every answer and every fault ends one request; the last one lets the service go (the
     // deleter waits for the event loop, so the handling in progress finishes first).
-    if (m_underWay > 0 && --m_underWay == 0)
+    if (m_underWay > 0 && --m_underWay == 0) {
+        s_keptUnderWay.remove(this);
         m_keepAliveWhileUnderWay.reset();
+    }
 }
 
 void HTTPServiceOrvani::attachOwnHandlers()

@@ -28,7 +28,7 @@ public:
 // failed, it keeps itself alive, so its answer is still handled (overlay, retry protocol) and a
 // try-again still sends it after its owner has gone. Handlers of a gone owner never run. A failed
 // service keeps itself alive, and stands failed, only while the host it told of the failure is
-// set (setHost).
+// set (setHost); when a host goes, the requests under way end without an answer.
 class HTTPServiceOrvani : public HttpGetService, public QEnableSharedFromThis<HTTPServiceOrvani>
 {
     Q_OBJECT
