@@ -177,7 +177,7 @@ void WebEngineWebPane::runScript(const QString &script)
 
 bool WebEngineWebPane::takeUserGesture()
 {
-    const bool recent = m_userGesture.isValid() && m_userGesture.elapsed() <= kUserGestureMs;
+    const bool recent = m_userGesture.isValid() && m_userGesture.elapsed() <= s_userGestureMs;
     m_userGesture.invalidate();
     return recent;
 }

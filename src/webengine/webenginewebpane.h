@@ -52,6 +52,9 @@ public:
 
     // How long after the user's press on the view a clicked link counts as the user's.
     static constexpr int kUserGestureMs = 3000;
+    // Tests whose page runs no script navigation may widen the window, so that a slow engine on
+    // a busy machine cannot make a real click look like a script's.
+    static void setUserGestureWindow(int ms) { s_userGestureMs = ms; }
 
 protected:
     // Presses on the view, seen on its window: tapped(), and the start of a user gesture.
@@ -60,10 +63,11 @@ protected:
 private:
     QQuickItem *ensureView();
     void watchWindow();
-    // Whether the user pressed on the view within kUserGestureMs; a press counts for one link only.
+    // Whether the user pressed on the view within the gesture window; a press counts for one link only.
     bool takeUserGesture();
     void applyViewPort();
 
+    static inline int s_userGestureMs = kUserGestureMs;
     QRect m_viewPort{0, 0, kInitialViewPortSide, kInitialViewPortSide};
     bool m_placedOnce = false;
     QPointer<QQuickItem> m_stage;

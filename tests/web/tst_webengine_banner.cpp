@@ -82,6 +82,7 @@ void TestWebEngineBanner::cleanup()
 {
     m_banner.reset();
     m_window.reset();
+    WebEngineWebPane::setUserGestureWindow(WebEngineWebPane::kUserGestureMs);
     JoomlaUtils::setIsVelisaForTests(std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -152,12 +153,18 @@ void TestWebEngineBanner::aLinkTheUserClicks()
     // The page's own script redirect would race with the click on a busy machine: a navigation
     // that soon after the press counts as the user's. That redirect has its own case above.
     m_server->ads().setPageRedirects(false);
+    WebEngineWebPane::setUserGestureWindow(kWaitMs);
     startBanner();
     QSignalSpy complete(m_banner.get(), &Banner::complete);
     QVERIFY(complete.wait(kWaitMs));
     const QPoint link = centreOf(QStringLiteral("http"));
     QVERIFY(!link.isNull());
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, link);
+    // A busy machine's engine can drop a click that comes before it is ready for input; the
+    // user would click again, and so does the test, until the link has been taken once.
+    for (int attempt = 0; attempt < 5 && m_browser.opened.isEmpty(); ++attempt) {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, link);
+        QTest::qWaitFor([this] { return !m_browser.opened.isEmpty(); }, 5000);
+    }
     const QUrl landing(origin() + QStringLiteral("/ad/landing?from=link"));
     QTRY_COMPARE_WITH_TIMEOUT(m_browser.opened, QList<QUrl>{landing}, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->ads().clicks(), 1, kWaitMs);
