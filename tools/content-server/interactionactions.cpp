@@ -211,8 +211,8 @@ void InteractionActions::seedThread(const QString &idPost, int comments, int rep
         "Amei esse look!",
         "Onde você comprou essa bolsa? Procurei em todo lugar e não achei nada parecido.",
         "Que cores lindas.",
-        "Usei algo assim no fim de semana e recebi muitos elogios. Obrigada pela dica de combinar com o tênis "
-        "branco, ficou leve e confortável para o dia inteiro.",
+        ("Usei algo assim no fim de semana e recebi muitos elogios. Obrigada pela dica de combinar com o tênis "
+         "branco, ficou leve e confortável para o dia inteiro."),
         "Quero ver mais posts assim!",
         "Perfeito para o trabalho."};
     static const char *const times[] = {"5 min", "20 min", "1 h", "3 h", "1 dia", "2 dias"};
