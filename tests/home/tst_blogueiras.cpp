@@ -1,6 +1,7 @@
 #include "quelvotest.h"
 #include "appstate.h"
 #include "contentserver.h"
+#include "homeanswers.h"
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
 #include "platform/adclient.h"
@@ -15,22 +16,12 @@ using namespace ViewNames;
 
 namespace {
 
-QByteArray noticia(const QString &id, bool withDate = true)
+XmlElement noticia(const QString &id, bool withDate = true)
 {
-    QByteArray out = "<noticia>";
-    QList<std::pair<QString, QString>> fields = {
-        {"id", id}, {"BlogueiraPic", "b.png"}, {"nomeDaBlogueira", "Bia"}, {"favoritada", "0"}};
+    Fields fields = {{"id", id}, {"BlogueiraPic", "b.png"}, {"nomeDaBlogueira", "Bia"}, {"favoritada", "0"}};
     if (withDate)
-        fields.append(std::pair<QString, QString>{"dataCriacao", "2024-05-01"});
-    for (const auto &[name, value] : fields)
-        out += "<" + name.toUtf8() + "><valor>" + value.toUtf8() + "</valor></" + name.toUtf8() + ">";
-    return out + "</noticia>";
-}
-
-QByteArray listBody(const QByteArray &success, const QByteArray &noticias = {})
-{
-    return "<xml><message><valor>ok</valor></message><success><valor>" + success + "</valor></success>" + noticias +
-           "</xml>";
+        fields.append(QPair<QString, QString>("dataCriacao", "2024-05-01"));
+    return answer::valorRecord("noticia", fields);
 }
 
 } // namespace
@@ -183,11 +174,9 @@ void TestBlogueiras::answers_data()
 
     QTest::newRow("empty answer") << Behaviour::empty() << -1 << "ERRO_BUSCA2" << false;
     QTest::newRow("success 0") << Behaviour::rawBody(listBody("0")) << 0 << "" << true;
-    QTest::newRow("one row") << Behaviour::rawBody(listBody("1", "<noticias>" + noticia("6") + "</noticias>")) << 1
-                             << "" << false;
+    QTest::newRow("one row") << Behaviour::rawBody(listBody("1", {noticia("6")})) << 1 << "" << false;
     QTest::newRow("a row without its date")
-        << Behaviour::rawBody(listBody("1", "<noticias>" + noticia("6") + noticia("7", false) + "</noticias>")) << -1
-        << "ERRO_BUSCA1" << false;
+        << Behaviour::rawBody(listBody("1", {noticia("6"), noticia("7", false)})) << -1 << "ERRO_BUSCA1" << false;
     QTest::newRow("success 1 without rows") << Behaviour::rawBody(listBody("1")) << -1 << "ERRO_BUSCA1" << false;
 }
 

@@ -1,6 +1,7 @@
 #include "quelvotest.h"
 #include "appstate.h"
 #include "contentserver.h"
+#include "homeanswers.h"
 #include "components/kesto/dialog/alert.h"
 #include "components/kesto/dialog/alertcadastrar.h"
 #include "components/kesto/http_request/httpserviceorvani.h"
@@ -17,28 +18,19 @@ using namespace ViewNames;
 
 namespace {
 
-QByteArray noticia(const QString &id, const QString &isVideo = "0")
+// One tile's row; a null isVideo leaves the field out.
+XmlElement noticia(const QString &id, const QString &isVideo = "0")
 {
-    QByteArray out = "<noticia>";
-    const QList<std::pair<QString, QString>> fields = {{"id", id},
-                                                       {"id_blogueira", "6"},
-                                                       {"NoticiaPic", "n.png"},
-                                                       {"BlogueiraPic", "b.png"},
-                                                       {"nomeDaBlogueira", "Bia"},
-                                                       {"favoritada", "0"},
-                                                       {"data_inclusao", "2024-05-01"},
-                                                       {"isVideo", isVideo}};
-    for (const auto &[name, value] : fields) {
-        if (!isVideo.isNull() || name != "isVideo")
-            out += "<" + name.toUtf8() + "><valor>" + value.toUtf8() + "</valor></" + name.toUtf8() + ">";
-    }
-    return out + "</noticia>";
-}
-
-QByteArray listBody(const QByteArray &success, const QByteArray &noticias = {})
-{
-    return "<xml><message><valor>ok</valor></message><success><valor>" + success + "</valor></success>" + noticias +
-           "</xml>";
+    Fields fields = {{"id", id},
+                     {"id_blogueira", "6"},
+                     {"NoticiaPic", "n.png"},
+                     {"BlogueiraPic", "b.png"},
+                     {"nomeDaBlogueira", "Bia"},
+                     {"favoritada", "0"},
+                     {"data_inclusao", "2024-05-01"}};
+    if (!isVideo.isNull())
+        fields.append(QPair<QString, QString>("isVideo", isVideo));
+    return answer::valorRecord("noticia", fields);
 }
 
 } // namespace
@@ -221,11 +213,9 @@ void TestHome::answers_data()
 
     QTest::newRow("empty answer") << Behaviour::empty() << -1 << "ERRO_BUSCA2" << false;
     QTest::newRow("success 0") << Behaviour::rawBody(listBody("0")) << 0 << "" << true;
-    QTest::newRow("one tile") << Behaviour::rawBody(listBody("1", "<noticias>" + noticia("77") + "</noticias>")) << 1
-                              << "" << false;
+    QTest::newRow("one tile") << Behaviour::rawBody(listBody("1", {noticia("77")})) << 1 << "" << false;
     QTest::newRow("a tile without isVideo")
-        << Behaviour::rawBody(listBody("1", "<noticias>" + noticia("77") + noticia("78", QString()) + "</noticias>"))
-        << -1 << "ERRO_BUSCA1" << false;
+        << Behaviour::rawBody(listBody("1", {noticia("77"), noticia("78", QString())})) << -1 << "ERRO_BUSCA1" << false;
     QTest::newRow("bare error text") << Behaviour::bareText() << -1 << "ERRO_BUSCA1" << false;
 }
 
@@ -280,8 +270,7 @@ void TestHome::tileTapOpensTheFeedOfItsKind()
     QFETCH(QString, isVideo);
     QFETCH(QString, feed);
     QFETCH(QString, tipo);
-    m_server->enqueue("ListarNoticiasBlogueiras",
-                      Behaviour::rawBody(listBody("1", "<noticias>" + noticia("77", isVideo) + "</noticias>")));
+    m_server->enqueue("ListarNoticiasBlogueiras", Behaviour::rawBody(listBody("1", {noticia("77", isVideo)})));
     startWithStack({kViewVelisaTutorial, kViewQuelvoHome});
     waitForGridAnswers(1);
     home()->tile_clickHandler(0);
@@ -336,8 +325,7 @@ void TestHome::starLoggedIn()
     JoomlaUtils::setUsernameJoomla("ana");
     JoomlaUtils::setPasswordJoomla("h4sh-ana");
     JoomlaUtils::setIsUserLogged(true);
-    m_server->script("ListarNoticiasBlogueiras",
-                     Behaviour::rawBody(listBody("1", "<noticias>" + noticia("77.9") + noticia("78") + "</noticias>")));
+    m_server->script("ListarNoticiasBlogueiras", Behaviour::rawBody(listBody("1", {noticia("77.9"), noticia("78")})));
     m_server->script("FavoritarBlogueiras", behaviour);
     startWithStack({kViewQuelvoHome});
     waitForGridAnswers(1);
